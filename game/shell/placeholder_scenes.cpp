@@ -1,0 +1,16 @@
+// Scenes whose content is not built yet: each does nothing until its own
+// code replaces it here.
+#include "game/shell/scenes.h"
+
+void TitleScene() {}
+void LevelSelectScene() {}
+void ShipSelectScene() {}
+void Stage1Scene() {}
+void Stage2Scene() {}
+void StageA2Scene() {}
+void Stage3Scene() {}
+void Stage4Scene() {}
+void StageA4Scene() {}
+void Stage5Scene() {}
+void StageA5Scene() {}
+void EndingScene() {}

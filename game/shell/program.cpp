@@ -1,0 +1,129 @@
+#include "game/shell/program.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/draw.h"
+#include "engine/system.h"
+#include "game/shell/assets.h"
+#include "game/shell/layout.h"
+#include "game/shell/scenes.h"
+#include "game/shell/state.h"
+#include "game/shell/window_proc.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+
+const char* const kGameTitle = "Mok Sela";
+
+void ShellStateReset() {
+  mouseX = mouseY = 0;
+  mouseLeft = mouseRight = mouseDoubleClick = 0;
+  lastKey = 0;
+  frameDelta = 0.0f;
+  zuSystem::mutex = 0;
+  zuSystem::active = 0;
+  sceneState = nextScene = previousScene = sceneEntered = 0;
+  zuSystem::lastFrameTime = zuSystem::TimeMs();
+  zuSystem::fullScreen = 1;
+  zuSystem::closeState = 0;
+  zuSystem::shutdownDone = 0;
+  zuSystem::cursorShown = 1;
+  zuSystem::clipCursorWanted = 0;
+  zuSystem::messageBoxUp = 0;
+  WindowProcReset();
+}
+
+int SingleInstanceCheck(const char* windowName) {
+  std::string name = std::string(windowName) + ":ZuMutex";
+  if (!plat::backend().AcquireInstanceLock(name)) {
+    // There is no portable way to raise another program's window here; say
+    // plainly why this one ends.
+    std::fprintf(stderr, "%s is already running.\n", windowName);
+    return 0;
+  }
+  zuSystem::mutex = 1;
+  return 1;
+}
+
+bool ProgramStart(const char* commandLine) {
+  ShellStateReset();
+  if (!SingleInstanceCheck(kGameTitle)) return false;
+  std::snprintf(zuSystem::commandLine, sizeof zuSystem::commandLine, "%s", commandLine ? commandLine : "");
+  if (!plat::backend().OpenWindow(kGameTitle, layout->screenWidth, layout->screenHeight)) {
+    std::fprintf(stderr, "%s: the window could not be created.\n", kGameTitle);
+    plat::backend().ReleaseInstanceLock();
+    zuSystem::mutex = 0;
+    return false;
+  }
+  plat::Srand(static_cast<uint32_t>(plat::backend().CalendarSeconds()));
+  zuSystem::EnableIme(0);
+  AssetsLoad();
+  zuSystem::ResetFrameTime();
+  zuSystem::OnActivate(0);
+  return true;
+}
+
+bool PumpMessages() {
+  plat::Event e;
+  while (plat::PollEvent(e)) {
+    if (e.type == plat::EventType::Quit) return false;
+    WindowProc(e);
+  }
+  return true;
+}
+
+bool MainLoopPass() {
+  uint64_t now = zuSystem::TimeMs();
+  frameDelta = static_cast<float>(static_cast<double>(now - zuSystem::lastFrameTime) / 1000.0);
+  if (frameDelta > zuSystem::kMaxFrameDelta) frameDelta = zuSystem::kMaxFrameDelta;
+  zuSystem::lastFrameTime = now;
+
+  if (previousScene == 0 && sceneState != 0) {
+    sceneEntered = 1;
+    previousScene = sceneState;
+  }
+
+  bool ran = false;
+  if (zuDraw::transition.direction == 1) {
+    // A fade-out runs on its own; the scene changes when it ends.
+    zuDraw::Present();
+    if (zuDraw::transition.direction == 0) SceneSetDirect(nextScene);
+  } else if (SceneFunction scene = SceneFunctionFor(sceneState)) {
+    if (zuSystem::WaitFrame()) {
+      scene();
+      ran = true;
+    }
+  }
+
+  if (sceneState != previousScene) {
+    sceneEntered = 1;
+    if (zuDraw::clipWipeState > 0) {
+      zuDraw::clip = zuDraw::savedClip;
+      zuDraw::clipWipeState = 0;
+    }
+  } else if (ran) {
+    sceneEntered = 0;
+  }
+  previousScene = sceneState;
+  if (ran) mouseDoubleClick = 0;
+  return ran;
+}
+
+int WinMain(const char* commandLine) {
+  if (!ProgramStart(commandLine)) return 0;
+  for (;;) {
+    if (!PumpMessages()) break;
+    if (!zuSystem::active) {
+      plat::backend().WaitEvent();
+      continue;
+    }
+    if (!MainLoopPass()) {
+      // Not due yet: sleep through most of the wait instead of spinning,
+      // and poll the last millisecond.
+      uint32_t left = zuSystem::MsUntilNextFrame();
+      if (left > 1) plat::backend().Sleep(left - 1);
+    }
+  }
+  return 0;
+}

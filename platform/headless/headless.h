@@ -1,0 +1,74 @@
+// A platform without a display: a virtual clock that only moves when told
+// to, input queued from a script, no audio device, and the last presented
+// frame kept for dumps. A run is fully determined by what it is told.
+#pragma once
+
+#include <functional>
+#include <deque>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr uint64_t kFrequency = 1000000;  // the virtual counter ticks in microseconds
+
+  HeadlessBackend(std::string programDir, int64_t calendarStart);
+
+  // Runner controls.
+  void Advance(uint64_t micros) { now_ += micros; }
+  uint64_t NowMicros() const { return now_; }
+  void Queue(const Event& e) { queue_.push_back(e); }
+  void SetJoystick(bool present, const JoyState& s) { joyPresent_ = present; joy_ = s; }
+  void SetReporter(std::function<void(const std::string&)> r) { reporter_ = std::move(r); }
+  const std::vector<uint16_t>& Frame() const { return frame_; }
+  int FrameWidth() const { return frameW_; }
+  int FrameHeight() const { return frameH_; }
+  bool WindowOpen() const { return windowOpen_; }
+  int MessageBoxes() const { return messageBoxes_; }
+
+  uint64_t PerfCounter() override { return now_; }
+  uint64_t PerfFrequency() override { return kFrequency; }
+  uint64_t Milliseconds() override { return now_ / 1000; }
+  int64_t CalendarSeconds() override { return calendarStart_ + static_cast<int64_t>(now_ / kFrequency); }
+  // Sleeping lets virtual time pass, as a real sleep would.
+  void Sleep(uint32_t ms) override { now_ += static_cast<uint64_t>(ms) * 1000; }
+
+  bool OpenWindow(const char* title, int width, int height) override;
+  void CloseWindow() override { windowOpen_ = false; }
+  void Present(const uint16_t* pixels, int width, int height, int pitchPixels) override;
+
+  bool PollEvent(Event& e) override;
+  // Nothing can arrive while the runner is not running: the runner moves on
+  // to its next pass instead of blocking.
+  void WaitEvent() override {}
+
+  void MessageBox(const char* caption, const char* text) override;
+  bool AcquireInstanceLock(const std::string&) override { return true; }
+  void ReleaseInstanceLock() override {}
+  std::string ProgramDir() override { return programDir_; }
+  bool JoystickRead(JoyState& s) override {
+    if (joyPresent_) s = joy_;
+    return joyPresent_;
+  }
+  void Report(const std::string& what) override {
+    if (reporter_) reporter_(what);
+  }
+
+ private:
+  std::string programDir_;
+  int64_t calendarStart_;
+  uint64_t now_ = 0;
+  std::deque<Event> queue_;
+  bool joyPresent_ = false;
+  JoyState joy_;
+  std::function<void(const std::string&)> reporter_;
+  std::vector<uint16_t> frame_;
+  int frameW_ = 0, frameH_ = 0;
+  bool windowOpen_ = false;
+  int messageBoxes_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <deque>
+
+namespace plat {
+namespace {
+Backend* current = nullptr;
+std::deque<Event> posted;
+bool keys[kKeyCount];
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+// Finds the entry of `dir` whose name equals `name` ignoring case; the exact
+// name wins when both exist.
+bool MatchEntry(const std::string& dir, const std::string& name, std::string& found) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  bool ok = false;
+  while (dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      ok = true;
+      if (found == name) break;
+    }
+  }
+  ::closedir(d);
+  return ok;
+}
+}  // namespace
+
+Backend& backend() { return *current; }
+void SetBackend(Backend* b) { current = b; }
+bool HasBackend() { return current != nullptr; }
+
+void PostEvent(const Event& e) { posted.push_back(e); }
+
+bool PollEvent(Event& e) {
+  if (!posted.empty()) {
+    e = posted.front();
+    posted.pop_front();
+    return true;
+  }
+  if (!current || !current->PollEvent(e)) return false;
+  if (e.type == EventType::KeyDown || e.type == EventType::SysKeyDown) SetKeyDown(e.vk, true);
+  if (e.type == EventType::KeyUp || e.type == EventType::SysKeyUp) SetKeyDown(e.vk, false);
+  return true;
+}
+
+bool KeyIsDown(int vk) { return vk >= 0 && vk < kKeyCount && keys[vk]; }
+
+void SetKeyDown(int vk, bool down) {
+  if (vk < 0 || vk >= kKeyCount) return;
+  keys[vk] = down;
+  // The generic Shift and Ctrl keys read as down while either side is.
+  if (vk == VK_LSHIFT || vk == VK_RSHIFT) keys[VK_SHIFT] = keys[VK_LSHIFT] || keys[VK_RSHIFT];
+  if (vk == VK_LCONTROL || vk == VK_RCONTROL) keys[VK_CONTROL] = keys[VK_LCONTROL] || keys[VK_RCONTROL];
+}
+
+void ClearKeys() {
+  for (bool& k : keys) k = false;
+}
+
+std::string ResolvePath(const std::string& path) {
+  if (path.empty() || Exists(path)) return path;
+  std::string out;
+  size_t pos = 0;
+  if (path[0] == '/') {
+    out = "/";
+    pos = 1;
+  }
+  while (pos <= path.size()) {
+    size_t slash = path.find('/', pos);
+    if (slash == std::string::npos) slash = path.size();
+    std::string part = path.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (part.empty()) continue;
+    std::string candidate = out + part;
+    if (!Exists(candidate)) {
+      std::string found;
+      if (!MatchEntry(out, part, found)) return path;  // nothing matches: keep the name as asked
+      candidate = out + found;
+    }
+    out = candidate;
+    if (slash < path.size()) out += '/';
+  }
+  return out;
+}
+
+FILE* OpenFile(const std::string& path, const char* mode) {
+  FILE* f = std::fopen(path.c_str(), mode);
+  if (f) return f;
+  std::string resolved = ResolvePath(path);
+  if (resolved == path) return nullptr;
+  return std::fopen(resolved.c_str(), mode);
+}
+
+}  // namespace plat

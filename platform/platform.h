@@ -1,0 +1,134 @@
+// The thin layer between the game and the machine it runs on.
+//
+// The engine is written against these calls only; it never sees SDL,
+// FluidSynth or FreeType. A backend (sdl/ for a real window, headless/ for
+// scripted runs) supplies the pieces that differ between the two; everything
+// that must give identical pixels and samples on both lives in shared code.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace plat {
+
+// Virtual-key numbers used throughout the game (the classic PC numbering).
+enum VirtualKey : int {
+  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
+  VK_PAUSE = 19, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35,
+  VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45,
+  VK_DELETE = 46, VK_F1 = 112, VK_F12 = 123, VK_LSHIFT = 160, VK_RSHIFT = 161,
+  VK_LCONTROL = 162, VK_RCONTROL = 163,
+};
+constexpr int kKeyCount = 256;
+
+enum class EventType {
+  None,
+  KeyDown,     // vk, repeat (1 for an auto-repeat of a held key)
+  KeyUp,       // vk
+  SysKeyDown,  // vk: a key pressed with Alt held, or Alt itself
+  SysKeyUp,
+  MouseMove,   // x, y in screen (back-buffer) pixels
+  LButtonDown, LButtonUp, LButtonDblClk, RButtonDown, RButtonUp,
+  Activate,    // active 0/1
+  Close,       // the user asked the window to close
+  MidiDone,    // the MIDI sequencer reached the end of its piece
+  Quit,        // leave the main loop
+};
+
+struct Event {
+  EventType type = EventType::None;
+  int vk = 0;
+  int repeat = 0;
+  int x = 0, y = 0;
+  int active = 0;
+};
+
+struct JoyState {
+  unsigned x = 32767, y = 32767;  // 0..65535, centre about 32767
+  unsigned buttons = 0;           // bit n: button n+1
+};
+
+using AudioCallback = void (*)(void* user, int16_t* stereo, int frames);
+
+// What a backend supplies. Shared code reaches it through backend().
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Clock. Both clocks count from program start on a 64-bit monotonic source.
+  virtual uint64_t PerfCounter() = 0;
+  virtual uint64_t PerfFrequency() = 0;
+  virtual uint64_t Milliseconds() = 0;
+  virtual int64_t CalendarSeconds() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+
+  // Window and present. The back buffer is RGB565.
+  virtual bool OpenWindow(const char* title, int width, int height) = 0;
+  virtual void CloseWindow() = 0;
+  virtual void Present(const uint16_t* pixels, int width, int height, int pitchPixels) = 0;
+  virtual int DesktopDepth() { return 16; }
+
+  // Events. PollEvent returns false when none is waiting.
+  virtual bool PollEvent(Event& e) = 0;
+  virtual void WaitEvent() = 0;
+
+  // Mouse cursor.
+  virtual void ShowCursor(bool) {}
+  virtual void ConfineCursor(bool) {}
+  virtual void WarpCursor(int, int) {}
+
+  // A blocking (real window) or printed (headless) message box. UTF-8.
+  virtual void MessageBox(const char* caption, const char* text) = 0;
+
+  // Single-instance lock: false when another instance holds it.
+  virtual bool AcquireInstanceLock(const std::string& name) = 0;
+  virtual void ReleaseInstanceLock() = 0;
+
+  // The folder holding the program and its IMAGE/, SOUND/, MIDI/ folders,
+  // with a trailing slash.
+  virtual std::string ProgramDir() = 0;
+
+  // Joystick 0: false when absent.
+  virtual bool JoystickRead(JoyState&) { return false; }
+
+  // Audio device: false when there is none (the game then plays no effects).
+  virtual bool AudioOpen(int /*rate*/, AudioCallback, void*) { return false; }
+  virtual void AudioClose() {}
+  virtual void AudioLock() {}
+  virtual void AudioUnlock() {}
+
+  // MIDI sequencer: a piece plays through the audio output and a MidiDone
+  // event arrives when it ends.
+  virtual bool MidiOpen(const std::string& /*path*/) { return false; }
+  virtual bool MidiPlay() { return false; }
+  virtual bool MidiStop() { return false; }
+  virtual void MidiClose() {}
+  virtual bool MidiPlaying() { return false; }
+
+  // Engine events worth telling an observer (scene changes, music, sounds,
+  // error boxes). The headless runner prints them; a window ignores them.
+  virtual void Report(const std::string&) {}
+};
+
+Backend& backend();
+void SetBackend(Backend* b);
+bool HasBackend();
+
+// Messages posted by the program to itself (close and quit requests) come
+// out of PollEvent before anything the backend has queued.
+void PostEvent(const Event& e);
+bool PollEvent(Event& e);
+
+// Key table: the state of every virtual key as of the events taken so far.
+bool KeyIsDown(int vk);
+void SetKeyDown(int vk, bool down);
+void ClearKeys();
+
+// Files. A name is first opened as written; when it does not exist, each
+// path component is matched without regard to letter case, as the file
+// system the game was made for did.
+std::string ResolvePath(const std::string& path);
+FILE* OpenFile(const std::string& path, const char* mode);
+
+}  // namespace plat

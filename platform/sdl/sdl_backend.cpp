@@ -1,0 +1,250 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace plat {
+
+int VirtualKeyFromSdl(int k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0x61 + (k - SDLK_KP_1);
+  switch (k) {
+    case SDLK_KP_0: return 0x60;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT: return VK_LSHIFT;
+    case SDLK_RSHIFT: return VK_RSHIFT;
+    case SDLK_LCTRL: return VK_LCONTROL;
+    case SDLK_RCTRL: return VK_RCONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    default: return 0;
+  }
+}
+
+namespace {
+
+class SdlBackend : public Backend {
+ public:
+  bool Start(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+      error = std::string("no display available: ") + SDL_GetError();
+      return false;
+    }
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // no joystick support is fine
+    start_ = SDL_GetPerformanceCounter();
+    freq_ = SDL_GetPerformanceFrequency();
+    midiDoneEvent_ = SDL_RegisterEvents(1);
+    return true;
+  }
+
+  ~SdlBackend() override {
+    CloseWindow();
+    ReleaseInstanceLock();
+    SDL_Quit();
+  }
+
+  uint64_t PerfCounter() override { return SDL_GetPerformanceCounter() - start_; }
+  uint64_t PerfFrequency() override { return freq_; }
+  uint64_t Milliseconds() override {
+    uint64_t t = PerfCounter();
+    return (t / freq_) * 1000 + (t % freq_) * 1000 / freq_;
+  }
+  int64_t CalendarSeconds() override { return static_cast<int64_t>(std::time(nullptr)); }
+  void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
+  bool OpenWindow(const char* title, int width, int height) override {
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                               SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(renderer_, width, height);  // letterboxed, aspect kept
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) return false;
+    width_ = width;
+    height_ = height;
+    SDL_ShowCursor(SDL_DISABLE);
+    Event e;
+    e.type = EventType::Activate;
+    e.active = 1;
+    pending_.push_back(e);
+    return true;
+  }
+
+  void CloseWindow() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void Present(const uint16_t* pixels, int width, int height, int pitchPixels) override {
+    if (!texture_ || width != width_ || height != height_) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 2);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool PollEvent(Event& e) override {
+    if (!pending_.empty()) {
+      e = pending_.front();
+      pending_.erase(pending_.begin());
+      return true;
+    }
+    SDL_Event s;
+    while (SDL_PollEvent(&s)) {
+      if (Translate(s, e)) return true;
+    }
+    return false;
+  }
+
+  void WaitEvent() override {
+    SDL_Event s;
+    if (SDL_WaitEventTimeout(&s, 100)) {
+      Event e;
+      if (Translate(s, e)) pending_.push_back(e);
+    }
+  }
+
+  void ShowCursor(bool on) override { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
+  void ConfineCursor(bool on) override {
+    if (window_) SDL_SetWindowGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+  }
+  void WarpCursor(int x, int y) override {
+    if (window_) SDL_WarpMouseInWindow(window_, x, y);
+  }
+
+  void MessageBox(const char* caption, const char* text) override {
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, window_);
+  }
+
+  bool AcquireInstanceLock(const std::string& name) override {
+    const char* dir = std::getenv("XDG_RUNTIME_DIR");
+    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + name + ".lock";
+    lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0) return true;  // cannot lock at all: do not refuse to run
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(lockFd_);
+      lockFd_ = -1;
+      return false;
+    }
+    return true;
+  }
+  void ReleaseInstanceLock() override {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+  }
+
+  std::string ProgramDir() override {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string p(buf, static_cast<size_t>(n));
+    return p.substr(0, p.rfind('/') + 1);
+  }
+
+ private:
+  bool Translate(const SDL_Event& s, Event& e) {
+    e = Event();
+    switch (s.type) {
+      case SDL_QUIT:  // also SIGINT and SIGTERM
+        e.type = EventType::Close;
+        return true;
+      case SDL_WINDOWEVENT:
+        if (s.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || s.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          e.type = EventType::Activate;
+          e.active = s.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          return true;
+        }
+        if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
+          e.type = EventType::Close;
+          return true;
+        }
+        return false;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        e.vk = VirtualKeyFromSdl(s.key.keysym.sym);
+        if (!e.vk) return false;
+        bool alt = (s.key.keysym.mod & KMOD_ALT) != 0 || e.vk == VK_MENU;
+        bool down = s.type == SDL_KEYDOWN;
+        e.type = alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
+        e.repeat = s.key.repeat;
+        return true;
+      }
+      case SDL_MOUSEMOTION:
+        e.type = EventType::MouseMove;
+        e.x = s.motion.x;
+        e.y = s.motion.y;
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool down = s.type == SDL_MOUSEBUTTONDOWN;
+        e.x = s.button.x;
+        e.y = s.button.y;
+        if (s.button.button == SDL_BUTTON_LEFT)
+          e.type = down ? (s.button.clicks == 2 ? EventType::LButtonDblClk : EventType::LButtonDown) : EventType::LButtonUp;
+        else if (s.button.button == SDL_BUTTON_RIGHT)
+          e.type = down ? EventType::RButtonDown : EventType::RButtonUp;
+        else
+          return false;
+        return true;
+      }
+      default:
+        if (s.type == midiDoneEvent_) {
+          e.type = EventType::MidiDone;
+          return true;
+        }
+        return false;
+    }
+  }
+
+  uint64_t start_ = 0, freq_ = 1;
+  uint32_t midiDoneEvent_ = 0;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  int lockFd_ = -1;
+  std::vector<Event> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(std::string& error) {
+  auto b = std::make_unique<SdlBackend>();
+  if (!b->Start(error)) return nullptr;
+  return b;
+}
+
+}  // namespace plat

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# moksela-headless from the outside: exit codes, messages and repeatability.
+set -u
+bin=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+expect_status() { # status, then the command
+  local want=$1; shift
+  "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  [ "$got" = "$want" ] || fail "$* exited $got, expected $want: $(cat "$tmp/err")"
+}
+
+# Bad options and scripts: exit 2 with a message naming the fault.
+expect_status 2 "$bin" --layout 1024
+grep -q -- '--layout takes 640 or 800' "$tmp/err" || fail "no message for a bad layout"
+expect_status 2 "$bin" --print "sceneState noSuchWord"
+grep -q 'unknown word: noSuchWord' "$tmp/err" || fail "no message for an unknown word"
+printf '0 warp 3\n' >"$tmp/bad.txt"
+expect_status 2 "$bin" --script "$tmp/bad.txt"
+grep -q 'line 1: unknown command: warp' "$tmp/err" || fail "no message for an unknown command"
+expect_status 2 "$bin" --script "$tmp/none.txt"
+printf '3 set score many\n' >"$tmp/set.txt"
+expect_status 2 "$bin" --script "$tmp/set.txt" --frames 10
+
+# A normal run completes with 0 and prints the default words at the end.
+expect_status 0 "$bin" --frames 30
+grep -q '^pass=30 sceneState=1 score=0 hiScore=' "$tmp/out" || fail "unexpected final line: $(cat "$tmp/out")"
+
+# Script commands act, print and trace.
+cat >"$tmp/s.txt" <<'S'
+2 set score 1234
+3 print score
+5 quit
+S
+expect_status 0 "$bin" --script "$tmp/s.txt" --trace 2 --print "score sceneState" --events
+grep -q '^pass=3 score=1234$' "$tmp/out" || fail "print did not show the set value"
+grep -q '^pass=2 score=0 sceneState=1$' "$tmp/out" || fail "no trace line"
+grep -q '^event pass=0 scene 0 -> 1 direct$' "$tmp/out" || fail "no scene event: $(cat "$tmp/out")"
+
+# Same options and script: the same bytes.
+"$bin" --script "$tmp/s.txt" --trace 1 --events >"$tmp/a" 2>&1
+"$bin" --script "$tmp/s.txt" --trace 1 --events >"$tmp/b" 2>&1
+cmp -s "$tmp/a" "$tmp/b" || fail "two identical runs differ"
+
+# While the program is in the background no pass runs, so the frames
+# counted end earlier in game time; the run still completes.
+printf '4 active 0\n6 active 1\n' >"$tmp/act.txt"
+expect_status 0 "$bin" --script "$tmp/act.txt" --frames 8 --print sceneState
+echo ok

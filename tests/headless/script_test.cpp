@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "tools/headless/runner.h"
+#include "tools/headless/script.h"
+
+namespace {
+
+bool Known(const std::string& w) { return w == "score" || w == "sceneState"; }
+
+TEST(Script, ParsesCommandsWithPassesAndComments) {
+  const char* text =
+      "# a comment\n"
+      "0 press 13   # Enter\n"
+      "\n"
+      "30 down 90\n"
+      "31 move 300 400\n"
+      "32 joy 0 65535 3\n"
+      "33 joy none\n"
+      "40 set score 100\n"
+      "41 print score sceneState\n"
+      "50 dump /tmp/x.bmp\n"
+      "60 quit\n";
+  std::vector<headless::Command> cmds;
+  std::string error;
+  ASSERT_TRUE(headless::ParseScript(text, Known, cmds, error)) << error;
+  ASSERT_EQ(cmds.size(), 9u);
+  EXPECT_EQ(cmds[0].pass, 0);
+  EXPECT_EQ(cmds[0].name, "press");
+  EXPECT_EQ(cmds[0].args, std::vector<std::string>{"13"});
+  EXPECT_EQ(cmds[0].line, 2);
+  EXPECT_EQ(cmds[6].args, (std::vector<std::string>{"score", "sceneState"}));
+  EXPECT_EQ(cmds[8].name, "quit");
+}
+
+TEST(Script, RefusesMalformedLines) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"0 fly 3\n", "line 1: unknown command: fly"},
+      {"x down 13\n", "line 1: a line starts with a pass number: x"},
+      {"-1 down 13\n", "line 1: a line starts with a pass number: -1"},
+      {"5\n", "line 1: no command after the pass number"},
+      {"0 down\n", "line 1: wrong number of arguments for down"},
+      {"0 down 13 14\n", "line 1: wrong number of arguments for down"},
+      {"0 down 256\n", "line 1: key number must be 1..255: 256"},
+      {"0 down enter\n", "line 1: key number must be 1..255: enter"},
+      {"\n0 set lives 3\n", "line 2: unknown word: lives"},
+      {"0 print score bogus\n", "line 1: unknown word: bogus"},
+      {"0 joy 1 2\n", "line 1: joy takes X Y BUTTONS (0..65535) or none"},
+      {"0 joy 70000 0 0\n", "line 1: joy takes X Y BUTTONS (0..65535) or none"},
+      {"0 active 2\n", "line 1: active takes 0 or 1"},
+      {"0 move 1\n", "line 1: wrong number of arguments for move"},
+  };
+  for (const auto& c : cases) {
+    std::vector<headless::Command> cmds;
+    std::string error;
+    EXPECT_FALSE(headless::ParseScript(c.text, Known, cmds, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(Options, ParsesAndRefuses) {
+  {
+    const char* argv[] = {"x", "--layout", "800", "--frames", "10", "--print", "score lives", "--events", "--trace", "5"};
+    headless::Options o;
+    std::string error;
+    ASSERT_TRUE(headless::ParseOptions(10, const_cast<char**>(argv), o, error)) << error;
+    EXPECT_EQ(o.layout, 800);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.print, (std::vector<std::string>{"score", "lives"}));
+    EXPECT_TRUE(o.events);
+    EXPECT_EQ(o.trace, 5);
+  }
+  struct Case {
+    std::vector<const char*> argv;
+    const char* error;
+  } bad[] = {
+      {{"x", "--layout", "1024"}, "--layout takes 640 or 800"},
+      {{"x", "--frames"}, "--frames needs a value"},
+      {{"x", "--frames", "ten"}, "--frames takes a count"},
+      {{"x", "--time", "-5"}, "--time takes whole seconds"},
+      {{"x", "--trace", "0"}, "--trace takes a count of passes"},
+      {{"x", "--fast"}, "unknown option: --fast"},
+  };
+  for (auto& c : bad) {
+    headless::Options o;
+    std::string error;
+    EXPECT_FALSE(headless::ParseOptions(static_cast<int>(c.argv.size()), const_cast<char**>(c.argv.data()), o, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace

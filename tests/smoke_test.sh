@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts the real program with SDL's offscreen video and dummy audio, lets its
+# loop run, then asks it to end with SIGTERM: it must exit cleanly. A second
+# copy started meanwhile must refuse to run and say why.
+set -u
+bin=$1
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" || exit 1
+
+"$bin" >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended by itself"; cat "$tmp/err"; exit 1; }
+
+"$bin" >"$tmp/out2" 2>"$tmp/err2"
+status=$?
+[ "$status" = 0 ] || { echo "FAIL: second instance exited $status"; exit 1; }
+grep -q 'already running' "$tmp/err2" || { echo "FAIL: second instance said nothing"; exit 1; }
+
+kill -TERM "$pid"
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill -KILL "$pid"
+  echo "FAIL: no exit after SIGTERM"
+  exit 1
+fi
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || { echo "FAIL: exit status $status"; cat "$tmp/err"; exit 1; }
+echo ok

@@ -1,0 +1,290 @@
+#include "tools/headless/runner.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/draw.h"
+#include "engine/system.h"
+#include "game/shell/layout.h"
+#include "game/shell/program.h"
+#include "game/shell/registry.h"
+#include "platform/headless/headless.h"
+#include "tools/headless/script.h"
+
+namespace headless {
+
+namespace {
+
+const char* const kDefaultPrint[] = {"sceneState", "score", "hiScore", "lives",   "bombStock",  "level",
+                                     "scrollPos",  "stageFrame", "playerX", "playerY", "playerAlive"};
+
+bool KnownWord(const std::string& w) { return FindWord(w) != nullptr; }
+
+std::string BinaryDir() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "./";
+  std::string p(buf, static_cast<size_t>(n));
+  return p.substr(0, p.rfind('/') + 1);
+}
+
+void PrintWords(long pass, const std::vector<std::string>& words) {
+  std::string line = "pass=" + std::to_string(pass);
+  for (const auto& w : words) line += " " + w + "=" + FormatWord(*FindWord(w));
+  std::printf("%s\n", line.c_str());
+}
+
+// The back buffer as a 24-bit bottom-up BMP.
+bool DumpBackBuffer(const std::string& path, std::string& error) {
+  const int w = zuDraw::screenWidth, h = zuDraw::screenHeight;
+  if (zuDraw::backBuffer.size() < static_cast<size_t>(w) * h) {
+    error = "there is no screen to dump yet";
+    return false;
+  }
+  const int row = (w * 3 + 3) & ~3;
+  std::vector<unsigned char> file(54 + static_cast<size_t>(row) * h, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, static_cast<uint32_t>(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(w));
+  put32(22, static_cast<uint32_t>(h));
+  file[26] = 1;
+  file[28] = 24;
+  put32(34, static_cast<uint32_t>(row) * h);
+  for (int y = 0; y < h; ++y) {
+    unsigned char* out = &file[54 + static_cast<size_t>(h - 1 - y) * row];
+    for (int x = 0; x < w; ++x) {
+      uint16_t p = zuDraw::backBuffer[static_cast<size_t>(y) * w + x];
+      int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      out[3 * x + 0] = static_cast<unsigned char>((b << 3) | (b >> 2));
+      out[3 * x + 1] = static_cast<unsigned char>((g << 2) | (g >> 4));
+      out[3 * x + 2] = static_cast<unsigned char>((r << 3) | (r >> 2));
+    }
+  }
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = "cannot write " + path;
+    return false;
+  }
+  bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) error = "cannot write " + path;
+  return ok;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    long n;
+    if (a == "--events") {
+      o.events = true;
+    } else if (a == "--layout") {
+      if (!value(v)) return false;
+      if (v != "640" && v != "800") return error = "--layout takes 640 or 800", false;
+      o.layout = std::stoi(v);
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return false;
+    } else if (a == "--workdir") {
+      if (!value(o.workdir)) return false;
+    } else if (a == "--time") {
+      if (!value(v)) return false;
+      if (!ParseInt(v, 0, LONG_MAX, n)) return error = "--time takes whole seconds", false;
+      o.time = n;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseInt(v, 0, 100000000L, n)) return error = "--frames takes a count", false;
+      o.frames = n;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--print") {
+      if (!value(v)) return false;
+      std::istringstream words(v);
+      for (std::string w; words >> w;) o.print.push_back(w);
+      if (o.print.empty()) return error = "--print takes word names", false;
+    } else if (a == "--trace") {
+      if (!value(v)) return false;
+      if (!ParseInt(v, 1, 100000000L, n)) return error = "--trace takes a count of passes", false;
+      o.trace = n;
+    } else {
+      error = "unknown option: " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+int Run(const Options& opt) {
+  RegisterGameWords();
+  std::vector<std::string> printWords = opt.print;
+  if (printWords.empty()) printWords.assign(std::begin(kDefaultPrint), std::end(kDefaultPrint));
+  for (const auto& w : printWords)
+    if (!KnownWord(w)) {
+      std::fprintf(stderr, "moksela-headless: unknown word: %s\n", w.c_str());
+      return 2;
+    }
+
+  std::vector<Command> script;
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::fprintf(stderr, "moksela-headless: cannot read script %s\n", opt.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!ParseScript(text.str(), KnownWord, script, error)) {
+      std::fprintf(stderr, "moksela-headless: %s: %s\n", opt.script.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  std::multimap<long, Command> byPass;
+  for (const auto& c : script) byPass.emplace(c.pass, c);
+
+  std::string assets = opt.assets.empty() ? BinaryDir() : opt.assets;
+  if (assets.front() != '/') {
+    char cwd[PATH_MAX];
+    if (::getcwd(cwd, sizeof cwd)) assets = std::string(cwd) + "/" + assets;
+  }
+  std::string workdir = opt.workdir;
+  if (workdir.empty()) {
+    char tmpl[] = "/tmp/moksela-headless-XXXXXX";
+    if (!::mkdtemp(tmpl)) {
+      std::fprintf(stderr, "moksela-headless: cannot make a working folder\n");
+      return 2;
+    }
+    workdir = tmpl;
+  }
+  if (::chdir(workdir.c_str()) != 0) {
+    std::fprintf(stderr, "moksela-headless: cannot enter working folder %s\n", workdir.c_str());
+    return 2;
+  }
+
+  plat::HeadlessBackend backend(assets, opt.time);
+  plat::SetBackend(&backend);
+  layout = opt.layout == 800 ? &layout800 : &layout640;
+  long pass = 0;
+  if (opt.events) {
+    backend.SetReporter([&pass](const std::string& what) {
+      std::printf("event pass=%ld %s\n", pass, what.c_str());
+      std::fflush(stdout);
+    });
+  }
+  zuSystem::StartUp();
+
+  int status = 0;
+  if (!ProgramStart("")) {
+    status = 1;
+  } else {
+    std::multimap<long, int> pendingUps;  // pass → key released by `press`
+    auto key = [&](plat::EventType t, int vk) {
+      plat::Event e;
+      e.type = t;
+      e.vk = vk;
+      backend.Queue(e);
+    };
+    for (pass = 0; pass < opt.frames; ++pass) {
+      for (auto it = pendingUps.lower_bound(pass); it != pendingUps.end() && it->first == pass; ++it)
+        key(plat::EventType::KeyUp, it->second);
+      bool quit = false;
+      auto range = byPass.equal_range(pass);
+      for (auto it = range.first; it != range.second && !quit; ++it) {
+        const Command& c = it->second;
+        const auto& a = c.args;
+        long v1 = 0, v2 = 0, v3 = 0;
+        plat::Event e;
+        if (c.name == "down" || c.name == "up" || c.name == "press") {
+          ParseInt(a[0], 1, 255, v1);
+          key(c.name == "up" ? plat::EventType::KeyUp : plat::EventType::KeyDown, static_cast<int>(v1));
+          if (c.name == "press") pendingUps.emplace(pass + 3, static_cast<int>(v1));
+        } else if (c.name == "move") {
+          ParseInt(a[0], 0, 65535, v1);
+          ParseInt(a[1], 0, 65535, v2);
+          e.type = plat::EventType::MouseMove;
+          e.x = static_cast<int>(v1);
+          e.y = static_cast<int>(v2);
+          backend.Queue(e);
+        } else if (c.name == "ldown" || c.name == "lup" || c.name == "rdown" || c.name == "rup" ||
+                   c.name == "dblclick") {
+          e.type = c.name == "ldown"   ? plat::EventType::LButtonDown
+                   : c.name == "lup"   ? plat::EventType::LButtonUp
+                   : c.name == "rdown" ? plat::EventType::RButtonDown
+                   : c.name == "rup"   ? plat::EventType::RButtonUp
+                                       : plat::EventType::LButtonDblClk;
+          backend.Queue(e);
+        } else if (c.name == "joy") {
+          plat::JoyState s;
+          if (a.size() == 3) {
+            ParseInt(a[0], 0, 65535, v1);
+            ParseInt(a[1], 0, 65535, v2);
+            ParseInt(a[2], 0, 0xffffffffL, v3);
+            s.x = static_cast<unsigned>(v1);
+            s.y = static_cast<unsigned>(v2);
+            s.buttons = static_cast<unsigned>(v3);
+          }
+          backend.SetJoystick(a.size() == 3, s);
+        } else if (c.name == "active") {
+          e.type = plat::EventType::Activate;
+          e.active = a[0] == "1";
+          backend.Queue(e);
+        } else if (c.name == "set") {
+          if (!SetWord(*FindWord(a[0]), a[1])) {
+            std::fprintf(stderr, "moksela-headless: line %d: %s is not a value for %s\n", c.line, a[1].c_str(),
+                         a[0].c_str());
+            plat::SetBackend(nullptr);
+            return 2;
+          }
+        } else if (c.name == "print") {
+          PrintWords(pass, a);
+        } else if (c.name == "dump") {
+          std::string error;
+          if (!DumpBackBuffer(a[0], error)) std::fprintf(stderr, "moksela-headless: dump: %s\n", error.c_str());
+        } else if (c.name == "quit") {
+          quit = true;
+        }
+      }
+      if (quit) break;
+
+      // Let exactly one frame come due, unless the game's own sleeps have
+      // already let that much time pass.
+      const auto& lim = zuSystem::limiter;
+      uint64_t due = static_cast<uint64_t>(lim.lastTick + lim.ticksPerFrame);
+      if (backend.NowMicros() < due) backend.Advance(due - backend.NowMicros());
+
+      if (!PumpMessages()) {
+        status = 1;
+        break;
+      }
+      if (zuSystem::active) MainLoopPass();
+      if (opt.trace > 0 && (pass + 1) % opt.trace == 0) PrintWords(pass + 1, printWords);
+    }
+  }
+  PrintWords(pass, printWords);
+  std::fflush(stdout);
+  plat::SetBackend(nullptr);
+  return status;
+}
+
+}  // namespace headless
