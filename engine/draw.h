@@ -1,16 +1,52 @@
 // zuDraw: the screen, sprite objects, blits, transitions and the present.
-// (The screen and its services are filled in step by step; this holds what
-// the main loop and the scene machine already rely on.)
+//
+// Everything draws into zuDraw::backBuffer, an RGB565 surface of the screen's
+// size; zuDraw::Present hands it to the platform once per frame. Game code
+// holds sprite objects by number (an index into zuDraw::objects).
+//
+// Memory safety: every blit clips its source rectangle to its source surface
+// and its destination to the target after clipping to zuDraw::clip, so a
+// rectangle that reaches outside a picture draws the part inside it and
+// never reads or writes outside a surface.
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
+
+#include "platform/surface.h"
+
+namespace plat {
+struct Bitmap;
+}
+
+// One sprite object: a surface with a name, a size and a source colour key.
+struct zuDrawObject {
+  std::unique_ptr<plat::Surface> surface;  // null when the object has none
+  char name[32] = {};  // "" free slot, "*" blank object, else the file or resource name
+  int32_t fromPack = 0;    // 1 when the pixels came from an image pack
+  int32_t memoryKind = 2;  // always 2, whatever kind the object was made with
+  int32_t colorKey = 0;    // the COLORREF the key was made from, or -1: the top-left pixel
+  uint16_t width = 0, height = 0;
+};
+
+// One colour channel of the back buffer's pixel layout.
+struct zuPixelChannel {
+  uint32_t mask = 0;
+  uint16_t position = 0;  // lowest set bit of mask
+  uint32_t max = 0;       // mask >> position: 31 or 63
+  uint16_t shift5 = 0;    // position, +1 for a 6-bit channel: puts a 5-bit value in the top of the field
+};
+
+struct zuPixelFormat {
+  zuPixelChannel channel[3];  // red, green, blue
+  uint32_t halfMask = 0;      // what survives of every channel after value >> 1
+  uint32_t halfMask2 = 0;     // halfMask in both 16-bit halves
+  uint32_t white = 0;         // every channel at its max
+};
 
 namespace zuDraw {
 
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
+using Rect = plat::Rect;  // left, top, right, bottom; right and bottom exclusive
 
 struct zuTransition {
   int type = 0;
@@ -19,21 +55,142 @@ struct zuTransition {
   int length = 0;
 };
 
+constexpr int kObjectCount = 1024;
+constexpr int kFirstLoadedObject = 4;  // 0..3 are the internal objects
+constexpr int kMaxObjectName = 30;
+
+// ---- Screen set-up and release ----
+
+// The device: null before Screen and after Release.
+extern const plat::DisplayDevice* ddraw;
+extern std::unique_ptr<plat::Surface> primary;
+extern std::unique_ptr<plat::Surface> backBuffer;
 extern int screenWidth, screenHeight;
 extern Rect clip;
-extern Rect savedClip;
-extern int clipWipeState;
+extern int colorDepth;       // 16
+extern int fallbackDepth1;   // 0: none
+extern int fallbackDepth2;
+extern int deviceFound;
+// Whether stretched draws go through the blitter (1) or through object 0 and
+// a clipped keyed draw (0). The software device stretches, so it is 1: the
+// stretched picture is keyed with its own object's key and clipped only to
+// the screen, not to zuDraw::clip.
+extern int hardwareStretch;
+extern zuPixelFormat pixelFormat;
+extern Rect presentSource;
+extern Rect presentDest;
+// The size a width of -1 selects: nothing sets it, so 0 × 0.
+extern int defaultWidth, defaultHeight;
+
+// Lookup tables for the software effects. The blend tables are built only on
+// a 16-bit desktop (always here); unbuilt they hold zeros.
+extern int32_t sineTable[450];                     // trunc(sin(i°) × 360); [i + 90] is cos(i°)
+extern uint8_t rgbOfPixel[65536][3];               // 5-bit r, g, b of a pixel value
+extern uint16_t crossfadeTable[3][32][32][32];     // [channel][level][a][b], shifted into place
+extern uint16_t additiveTable[3][32][32][32];      // [channel][level][a][b]
+extern uint16_t subtractiveTable[3][32][32];       // [channel][a][b]
+extern uint16_t averageTable[94];                  // s / 3
+extern uint8_t noiseTable[10000];                  // plat::Rand() % 3
+
+int Screen(int width, int height, int memoryKind);
+void SetClip(int left, int top, int right, int bottom);
+void SetColorDepth(int depth, int fallback1, int fallback2);
+int EnumDriverProc(const plat::DisplayDevice* guid, const char* description, const char* driverName, void* context);
+void Release();
+
+// ---- Sprite objects ----
+
+extern zuDrawObject objects[kObjectCount];
+extern int32_t keyColor;      // COLORREF for objects made from now on
+extern int32_t keyFromPixel;  // 1: new objects take their top-left pixel as key
+
+int LoadObject(const char* name, int memoryKind);
+int CreateObject(int width, int height, int memoryKind);
+void ReleaseObject(int object);
+int SwapObject(const char* name, int object, int memoryKind);
+void RestoreObjects();
+void SetKeyColor(int32_t colour);
+void SetKeyFromPixel();
+void SetObjectKey(int object, int32_t colour);
+void SetObjectKeyFromPixel(int object);
+void CopyKey(int destObject, int srcObject);
+uint32_t MatchColor(plat::Surface* surface, int32_t colour);
+plat::Status SetSurfaceKey(plat::Surface* surface, int32_t colour);
+// A decoded bitmap (platform/bmp.h) stands in for the GDI bitmap handle.
+int CopyBitmap(plat::Surface* surface, const plat::Bitmap* bitmap, int srcX, int srcY, int width, int height);
+std::unique_ptr<plat::Surface> LoadBitmapSurface(const plat::DisplayDevice* device, const char* path, uint16_t* width,
+                                                 uint16_t* height, int memoryKind);
+
+// ---- Blits and fills ----
+
+plat::Status ClearScreen();
+void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectOpaque(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectStretched(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom,
+                         int destWidth, int destHeight);
+plat::Status ClearObject(int object);
+plat::Status ClearRect(int left, int top, int right, int bottom);
+plat::Status FrameRect(int left, int top, int right, int bottom);
+plat::Status WhiteScreen();
+plat::Status WhiteRect(int left, int top, int right, int bottom);
+plat::Status FillRect(int left, int top, int right, int bottom, uint16_t pixel);
+int TintRect(int left, int top, int right, int bottom, uint16_t pixel);
+void DrawObjectToObject(int destObject, int x, int y, int srcObject, int srcLeft, int srcTop, int srcRight,
+                        int srcBottom);
+void DrawObjectToObjectOpaque(int destObject, int x, int y, int srcObject, int srcLeft, int srcTop, int srcRight,
+                              int srcBottom);
+void DrawObjectStretchedOpaque(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom,
+                               int destWidth, int destHeight);
+void DrawObjectWave(int x, int y, int amplitude, int period, float speed, int object, int srcLeft, int srcTop,
+                    int srcRight, int srcBottom, int interlace);
+void ScrollTiles(float vx, float vy, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectWaveScroll(int x, int y, int amplitude, int period, float speed, float scrollSpeed, int object,
+                          int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawTiledWave(int top, int bottom, int amplitude, int period, float speed, float scrollSpeed, int object,
+                   int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectBlocky(int x, int y, int block, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectScanlines(int x, int y, int step, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectJitter(int x, int y, int jitter, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void DrawObjectRoll(int x, int y, int direction, float speed, int object, int srcLeft, int srcTop, int srcRight,
+                    int srcBottom);
+int DrawObjectMirrored(int x, int y, int flip, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
+
+// The raster effects' words, kept from call to call.
+extern float wavePhase, waveScrollPhase, tiledWavePhase, rollPhase;
+extern float waveScrollOffset, tiledWaveOffset;
+extern float tileOffsetX, tileOffsetY;
+extern int32_t waveInterlaceSign;
+
+// ---- Present and transitions ----
+
 extern zuTransition transition;
 extern int waitVBlank;
-extern std::vector<uint16_t> backBuffer;
+extern int fadeTiles;
+extern int helpOn, helpText, helpTiles, helpHeight, helpKey;
+extern float helpScroll, helpTileX, helpTileY;
+extern Rect savedClip;
+extern int clipWipeState;  // 0 idle, 1 opening, 2 closing, -1 narrowed (savedClip holds the full clip)
+extern int clipWipeKind, clipWipeClosing, clipWipeSize, clipWipeOpened, clipWipeClosed;
+extern float clipWipeSpeed;
 
 int Present();
 void SetVSync(int on);
-int CaptureScreen(int object, int left, int top, int right, int bottom);
+plat::Status CaptureScreen(int object, int left, int top, int right, int bottom);
 void StartFadeIn();
 void StartFadeOut();
+int LoadFadeTiles(const char* name);
+void LoadHelp(const char* textName, const char* tileName, int textHeight);
+void ToggleHelp();
+int StartClipWipe(int closing, int kind, float speed, int size);
+int StepClipWipe();
+void CloseClip();
+int SaveScreenshot(const char* fileName, int width, int height);
+// The screenshot format written to any path: the headless runner's dump uses
+// it too. 1 written, 0 failed (no screen, lock failed, or the file could not
+// be written; a failed write leaves no file behind).
+int WriteScreenshot(const char* path, int width, int height);
+
 void FlipToGDISurface();
-void Release();
 void ReleaseFonts();
 
 }  // namespace zuDraw

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/draw.h"
+#include "engine/input.h"
 #include "engine/sound.h"
 #include "platform/platform.h"
 
@@ -74,6 +75,7 @@ int Shutdown() {
 
 int Init() {
   for (int slot = 1; slot < kWaitSlots; ++slot) waitSlots[slot] = kWaitDisarmed;
+  EndKeyCapture();
   SetAltKeyMode(0);
   if (fullScreen) ClipCursorToWindow();
   return 1;

@@ -101,6 +101,9 @@ class Backend {
   // MIDI sequencer: a piece plays through the audio output and a MidiDone
   // event arrives when it ends.
   virtual bool MidiOpen(const std::string& /*path*/) { return false; }
+  // Back to the start of the open piece; a playing piece stops there.
+  virtual bool MidiSeekStart() { return false; }
+  // Plays from the current position; the end of the piece brings MidiDone.
   virtual bool MidiPlay() { return false; }
   virtual bool MidiStop() { return false; }
   virtual void MidiClose() {}

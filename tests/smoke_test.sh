@@ -11,6 +11,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
+# The single-instance lock lives in the runtime folder: give this run its own,
+# so that other copies of the game on the machine do not count.
+export XDG_RUNTIME_DIR="$tmp"
 
 "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!

@@ -1,7 +1,31 @@
 #include "game/shell/assets.h"
 
+#include "engine/draw.h"
+#include "engine/sound.h"
+#include "engine/system.h"
+#include "game/shell/layout.h"
 #include "game/shell/scenes.h"
+#include "game/shell/state.h"
 
-// For now start-up only opens the title; the screen and the pictures join
-// the table as the drawing code lands.
-void AssetsLoad() { SceneSetDirect(1); }
+#define MOKSELA_DEFINE_HANDLE(handle, file) int handle = 0;
+MOKSELA_ASSET_TABLE(MOKSELA_DEFINE_HANDLE, MOKSELA_DEFINE_HANDLE)
+#undef MOKSELA_DEFINE_HANDLE
+
+int shipObject = 0;
+
+void AssetsLoad() {
+  if (!zuDraw::Screen(layout->screenWidth, layout->screenHeight, 2)) {
+    // The error box has been shown. Without a screen nothing can be drawn or
+    // loaded, so the program ends here instead of running on.
+    zuSystem::Shutdown();
+    return;
+  }
+  zuDraw::SetClip(layout->clipLeft, layout->clipTop, layout->clipRight, layout->clipBottom);
+#define MOKSELA_LOAD_PICTURE(handle, file) handle = zuDraw::LoadObject(file, 1);
+#define MOKSELA_LOAD_SOUND(handle, file) handle = zuSound::LoadObject(file, 1);
+  MOKSELA_ASSET_TABLE(MOKSELA_LOAD_PICTURE, MOKSELA_LOAD_SOUND)
+#undef MOKSELA_LOAD_PICTURE
+#undef MOKSELA_LOAD_SOUND
+  hiScore = 500;
+  SceneSetDirect(1);
+}

@@ -2,9 +2,6 @@
 // code replaces it here.
 #include "game/shell/scenes.h"
 
-void TitleScene() {}
-void LevelSelectScene() {}
-void ShipSelectScene() {}
 void Stage1Scene() {}
 void Stage2Scene() {}
 void StageA2Scene() {}

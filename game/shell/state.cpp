@@ -14,6 +14,8 @@ int gameMode = 0;
 int hardMode = 0;
 int paused = 0;
 int continuePrompt = 0;
+int continueDeclined = 0;
+int gameOverCountdown = 800;
 int gameOver = 0;
 int replayPlayback = 0;
 int backgroundOff = 0;
@@ -22,7 +24,6 @@ int mouseControl = 0;
 int keyControl = 1;
 int shipKind = 0;
 int blendEffects = 0;
-uint32_t lastKey = 0;
 float scrollPos = 0.0f;
 int stageFrame = 0;
 

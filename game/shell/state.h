@@ -19,6 +19,8 @@ extern int gameMode;
 extern int hardMode;
 extern int paused;
 extern int continuePrompt;
+extern int continueDeclined;   // N was answered at the continue prompt
+extern int gameOverCountdown;  // one-second waits left before a declined continue ends the game
 extern int gameOver;
 extern int replayPlayback;
 extern int backgroundOff;
@@ -27,7 +29,7 @@ extern int mouseControl;
 extern int keyControl;
 extern int shipKind;
 extern int blendEffects;
-extern uint32_t lastKey;
+extern uint32_t lastKey;  // kept with the engine's key input (engine/input.cpp)
 extern float scrollPos;
 extern int stageFrame;
 

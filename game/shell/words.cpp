@@ -1,7 +1,13 @@
 // Every state word the outside observer may read or set, by its name.
+#include <string>
+
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/sound.h"
 #include "engine/system.h"
 #include "game/player/player.h"
 #include "game/shell/registry.h"
+#include "game/shell/resets.h"
 #include "game/shell/state.h"
 
 void RegisterGameWords() {
@@ -47,4 +53,30 @@ void RegisterGameWords() {
   RegisterWord("zuSystem::closeState", &zuSystem::closeState);
   RegisterWord("zuSystem::errorFlag", &zuSystem::errorFlag);
   RegisterWord("zuSystem::shutdownDone", &zuSystem::shutdownDone);
+  // Keyboard and joystick: the key matcher, capture, the key counter, the
+  // system-key mode and the joystick centres.
+  RegisterWord("zuSystem::altKeyMode", &zuSystem::altKeyMode);
+  RegisterWord("zuSystem::keyCapture", &zuSystem::keyCapture);
+  RegisterWord("zuSystem::capturedKey", &zuSystem::capturedKey);
+  RegisterWord("zuSystem::matchKey", &zuSystem::matchKey);
+  RegisterWord("zuSystem::matchState", &zuSystem::matchState);
+  RegisterWord("zuSystem::matchCode", &zuSystem::matchCode);
+  RegisterWord("zuSystem::mouseButtonHeld", &zuSystem::mouseButtonHeld);
+  RegisterWord("zuSystem::mouseButtonLast", &zuSystem::mouseButtonLast);
+  RegisterWord("zuSystem::countedKey", &zuSystem::countedKey);
+  RegisterWord("zuSystem::keyCount", &zuSystem::keyCount);
+  RegisterWord("zuDraw::helpKey", &zuDraw::helpKey);
+  for (int d = 0; d < zuSystem::kJoystickCount; ++d) {
+    const std::string n = "zuSystem::joyCentre[" + std::to_string(d) + "]";
+    RegisterWord(n + ".x", &zuSystem::joyCentre[d].x);
+    RegisterWord(n + ".y", &zuSystem::joyCentre[d].y);
+    RegisterWord("zuSystem::joyCentreRead[" + std::to_string(d) + "]", &zuSystem::joyCentreRead[d]);
+  }
+  // Sound and music: whether effects play at all, the music's flags.
+  RegisterWord("zuSound::available", &zuSound::available);
+  RegisterWord("zuSound::midiOpen", &zuSound::midiOpen);
+  RegisterWord("zuSound::midiLoop", &zuSound::midiLoop);
+  // Every pool's fields and the words the resets set.
+  RegisterResetWords();
+  RegisterPlayerWords();
 }

@@ -1,12 +1,17 @@
 #include "platform/headless/headless.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "platform/mixer.h"
 
 namespace plat {
 
 HeadlessBackend::HeadlessBackend(std::string programDir, int64_t calendarStart)
     : programDir_(std::move(programDir)), calendarStart_(calendarStart) {
   if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+  // A new machine starts in the foreground.
+  mixer().SetFocus(true);
 }
 
 bool HeadlessBackend::OpenWindow(const char*, int width, int height) {
@@ -29,14 +34,77 @@ void HeadlessBackend::Present(const uint16_t* pixels, int width, int height, int
     frame_.assign(static_cast<size_t>(width) * height, 0);
   }
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) frame_[static_cast<size_t>(y) * width + x] = pixels[static_cast<size_t>(y) * pitchPixels + x];
+    std::memcpy(&frame_[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitchPixels,
+                static_cast<size_t>(width) * sizeof(uint16_t));
 }
 
 bool HeadlessBackend::PollEvent(Event& e) {
   if (queue_.empty()) return false;
   e = queue_.front();
   queue_.pop_front();
+  // The sound buffers go quiet while the program is in the background.
+  if (e.type == EventType::Activate) mixer().SetFocus(e.active != 0);
   return true;
+}
+
+bool HeadlessBackend::AudioOpen(int, AudioCallback callback, void* user) {
+  if (!audioEnabled_) return false;
+  audioCallback_ = callback;
+  audioUser_ = user;
+  return true;
+}
+
+void HeadlessBackend::AudioClose() {
+  audioCallback_ = nullptr;
+  audioUser_ = nullptr;
+}
+
+bool HeadlessBackend::RenderAudio(int16_t* stereo, int frames) {
+  if (!audioCallback_) return false;
+  audioCallback_(audioUser_, stereo, frames);
+  return true;
+}
+
+bool HeadlessBackend::MidiOpen(const std::string& path) {
+  std::string name = path;
+  if (name.compare(0, programDir_.size(), programDir_) == 0) name.erase(0, programDir_.size());
+  Report("midi open " + name);
+  FILE* f = OpenFile(path, "rb");
+  if (f) std::fclose(f);
+  midiOpen_ = f != nullptr;
+  midiPlaying_ = false;
+  return midiOpen_;
+}
+
+bool HeadlessBackend::MidiSeekStart() {
+  Report("midi seek");
+  midiPlaying_ = false;
+  return midiOpen_;
+}
+
+bool HeadlessBackend::MidiPlay() {
+  Report("midi play");
+  midiPlaying_ = midiOpen_;
+  return midiOpen_;
+}
+
+bool HeadlessBackend::MidiStop() {
+  Report("midi stop");
+  midiPlaying_ = false;
+  return midiOpen_;
+}
+
+void HeadlessBackend::MidiClose() {
+  Report("midi close");
+  midiOpen_ = false;
+  midiPlaying_ = false;
+}
+
+void HeadlessBackend::FinishMidi() {
+  midiPlaying_ = false;
+  Event e;
+  e.type = EventType::MidiDone;
+  queue_.push_back(e);
 }
 
 void HeadlessBackend::MessageBox(const char* caption, const char* text) {

@@ -23,6 +23,16 @@ class HeadlessBackend : public Backend {
   void Queue(const Event& e) { queue_.push_back(e); }
   void SetJoystick(bool present, const JoyState& s) { joyPresent_ = present; joy_ = s; }
   void SetReporter(std::function<void(const std::string&)> r) { reporter_ = std::move(r); }
+  // The audio device: absent unless a test asks for one. Nothing pulls its
+  // samples by itself; RenderAudio mixes `frames` stereo frames on demand
+  // (false when no device is open).
+  void EnableAudio(bool on) { audioEnabled_ = on; }
+  bool RenderAudio(int16_t* stereo, int frames);
+  bool AudioIsOpen() const { return audioCallback_ != nullptr; }
+  // The sequencer finished the piece: it stops and MidiDone is queued (also
+  // when nothing plays, as a late notice would arrive).
+  void FinishMidi();
+  bool MidiIsOpen() const { return midiOpen_; }
   const std::vector<uint16_t>& Frame() const { return frame_; }
   int FrameWidth() const { return frameW_; }
   int FrameHeight() const { return frameH_; }
@@ -53,6 +63,19 @@ class HeadlessBackend : public Backend {
     if (joyPresent_) s = joy_;
     return joyPresent_;
   }
+  bool AudioOpen(int rate, AudioCallback callback, void* user) override;
+  void AudioClose() override;
+
+  // MIDI: no synth; every call is recorded (reported as "midi open NAME",
+  // "midi seek", "midi play", "midi stop", "midi close", the name relative
+  // to the program folder) and the sequencer's state is kept.
+  bool MidiOpen(const std::string& path) override;
+  bool MidiSeekStart() override;
+  bool MidiPlay() override;
+  bool MidiStop() override;
+  void MidiClose() override;
+  bool MidiPlaying() override { return midiPlaying_; }
+
   void Report(const std::string& what) override {
     if (reporter_) reporter_(what);
   }
@@ -69,6 +92,11 @@ class HeadlessBackend : public Backend {
   int frameW_ = 0, frameH_ = 0;
   bool windowOpen_ = false;
   int messageBoxes_ = 0;
+  bool audioEnabled_ = false;
+  AudioCallback audioCallback_ = nullptr;
+  void* audioUser_ = nullptr;
+  bool midiOpen_ = false;
+  bool midiPlaying_ = false;
 };
 
 }  // namespace plat

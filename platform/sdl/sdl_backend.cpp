@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/mixer.h"
+#include "platform/sdl/sdl_audio.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -62,6 +65,8 @@ class SdlBackend : public Backend {
   }
 
   ~SdlBackend() override {
+    if (joystick_) SDL_JoystickClose(joystick_);
+    audio_.Close();
     CloseWindow();
     ReleaseInstanceLock();
     SDL_Quit();
@@ -116,6 +121,14 @@ class SdlBackend : public Backend {
   }
 
   bool PollEvent(Event& e) override {
+    // The end of a piece is noticed here, on the main thread, and arrives
+    // through SDL's queue like any other event.
+    if (audio_.Midi().TakeFinished()) {
+      SDL_Event done;
+      SDL_zero(done);
+      done.type = midiDoneEvent_;
+      SDL_PushEvent(&done);
+    }
     if (!pending_.empty()) {
       e = pending_.front();
       pending_.erase(pending_.begin());
@@ -166,6 +179,46 @@ class SdlBackend : public Backend {
     lockFd_ = -1;
   }
 
+  // Joystick 0: the first device SDL lists, opened when it first appears
+  // and again after it was unplugged. Its state is as of the last event
+  // pump, like the key table.
+  bool JoystickRead(JoyState& out) override {
+    if (joystick_ && !SDL_JoystickGetAttached(joystick_)) {
+      SDL_JoystickClose(joystick_);
+      joystick_ = nullptr;
+    }
+    if (!joystick_) {
+      if (SDL_NumJoysticks() < 1) return false;
+      joystick_ = SDL_JoystickOpen(0);
+      if (!joystick_) return false;
+    }
+    // SDL axes run -32768..32767; the game expects 0..65535 with the centre
+    // near 32767.
+    out.x = static_cast<unsigned>(SDL_JoystickGetAxis(joystick_, 0) + 32768);
+    out.y = static_cast<unsigned>(SDL_JoystickGetAxis(joystick_, 1) + 32768);
+    out.buttons = 0;
+    int buttons = SDL_JoystickNumButtons(joystick_);
+    for (int b = 0; b < buttons && b < 32; ++b)
+      if (SDL_JoystickGetButton(joystick_, b)) out.buttons |= 1u << b;
+    return true;
+  }
+
+  // Sound: the audio device and the MIDI sequencer live in sdl_audio.cpp.
+  bool AudioOpen(int rate, AudioCallback callback, void* user) override { return audio_.Open(rate, callback, user); }
+  void AudioClose() override { audio_.Close(); }
+  void AudioLock() override { audio_.Lock(); }
+  void AudioUnlock() override { audio_.Unlock(); }
+  bool MidiOpen(const std::string& path) override {
+    // The music needs the device even when the effects never opened it.
+    if (!audio_.IsOpen() && !audio_.Open(mixer().OutputRate(), &Mixer::Callback, &mixer())) return false;
+    return audio_.Midi().Open(path);
+  }
+  bool MidiSeekStart() override { return audio_.Midi().SeekStart(); }
+  bool MidiPlay() override { return audio_.Midi().Play(); }
+  bool MidiStop() override { return audio_.Midi().Stop(); }
+  void MidiClose() override { audio_.Midi().Close(); }
+  bool MidiPlaying() override { return audio_.Midi().Playing(); }
+
   std::string ProgramDir() override {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -185,6 +238,7 @@ class SdlBackend : public Backend {
         if (s.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || s.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           e.type = EventType::Activate;
           e.active = s.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          mixer().SetFocus(e.active != 0);  // effects go quiet in the background
           return true;
         }
         if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -196,7 +250,8 @@ class SdlBackend : public Backend {
       case SDL_KEYUP: {
         e.vk = VirtualKeyFromSdl(s.key.keysym.sym);
         if (!e.vk) return false;
-        bool alt = (s.key.keysym.mod & KMOD_ALT) != 0 || e.vk == VK_MENU;
+        // Alt combinations, Alt itself and F10 are the system keys.
+        bool alt = (s.key.keysym.mod & KMOD_ALT) != 0 || e.vk == VK_MENU || e.vk == VK_F1 + 9;
         bool down = s.type == SDL_KEYDOWN;
         e.type = alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
         e.repeat = s.key.repeat;
@@ -214,9 +269,13 @@ class SdlBackend : public Backend {
         e.y = s.button.y;
         if (s.button.button == SDL_BUTTON_LEFT)
           e.type = down ? (s.button.clicks == 2 ? EventType::LButtonDblClk : EventType::LButtonDown) : EventType::LButtonUp;
-        else if (s.button.button == SDL_BUTTON_RIGHT)
+        else if (s.button.button == SDL_BUTTON_RIGHT) {
+          // The second press of a right double-click is a double-click,
+          // not a press; the game does nothing with it, so it is not passed
+          // on (the button does not read as down until pressed again).
+          if (down && s.button.clicks == 2) return false;
           e.type = down ? EventType::RButtonDown : EventType::RButtonUp;
-        else
+        } else
           return false;
         return true;
       }
@@ -236,7 +295,9 @@ class SdlBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   int lockFd_ = -1;
+  SDL_Joystick* joystick_ = nullptr;
   std::vector<Event> pending_;
+  SdlAudio audio_;
 };
 
 }  // namespace

@@ -40,47 +40,18 @@ void PrintWords(long pass, const std::vector<std::string>& words) {
   std::printf("%s\n", line.c_str());
 }
 
-// The back buffer as a 24-bit bottom-up BMP.
+// The back buffer as a 24-bit bottom-up BMP, in the engine's screenshot
+// format.
 bool DumpBackBuffer(const std::string& path, std::string& error) {
-  const int w = zuDraw::screenWidth, h = zuDraw::screenHeight;
-  if (zuDraw::backBuffer.size() < static_cast<size_t>(w) * h) {
+  if (!zuDraw::backBuffer) {
     error = "there is no screen to dump yet";
     return false;
   }
-  const int row = (w * 3 + 3) & ~3;
-  std::vector<unsigned char> file(54 + static_cast<size_t>(row) * h, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, static_cast<uint32_t>(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  file[26] = 1;
-  file[28] = 24;
-  put32(34, static_cast<uint32_t>(row) * h);
-  for (int y = 0; y < h; ++y) {
-    unsigned char* out = &file[54 + static_cast<size_t>(h - 1 - y) * row];
-    for (int x = 0; x < w; ++x) {
-      uint16_t p = zuDraw::backBuffer[static_cast<size_t>(y) * w + x];
-      int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-      out[3 * x + 0] = static_cast<unsigned char>((b << 3) | (b >> 2));
-      out[3 * x + 1] = static_cast<unsigned char>((g << 2) | (g >> 4));
-      out[3 * x + 2] = static_cast<unsigned char>((r << 3) | (r >> 2));
-    }
-  }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
+  if (!zuDraw::WriteScreenshot(path.c_str(), zuDraw::backBuffer->Width(), zuDraw::backBuffer->Height())) {
     error = "cannot write " + path;
     return false;
   }
-  bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) error = "cannot write " + path;
-  return ok;
+  return true;
 }
 
 }  // namespace
@@ -263,6 +234,8 @@ int Run(const Options& opt) {
           if (!DumpBackBuffer(a[0], error)) std::fprintf(stderr, "moksela-headless: dump: %s\n", error.c_str());
         } else if (c.name == "quit") {
           quit = true;
+        } else if (c.name == "midi-done") {
+          backend.FinishMidi();
         }
       }
       if (quit) break;

@@ -1,0 +1,113 @@
+// The software effects the game draws every frame (additive, translucent,
+// rotated), on a 64 × 64 sprite and on a full-screen picture, in bytes of
+// picture per second. Each size has a memcpy of the same bytes beside it in
+// the same run, so the ratio can be compared across machines.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/draw_effects.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kScreenW = 640, kScreenH = 480;
+
+struct Size {
+  int w, h;
+};
+Size SizeOf(const benchmark::State& state) { return state.range(0) == 0 ? Size{64, 64} : Size{kScreenW, kScreenH}; }
+
+// A screen with the tables built, a busy background and one picture of the
+// size asked for: a glow on black, a quarter of it transparent, as the
+// game's light sprites are.
+class Scene {
+ public:
+  explicit Scene(Size size) : backend_("/", 0) {
+    plat::SetBackend(&backend_);
+    zuDraw::Screen(kScreenW, kScreenH, 2);
+    uint32_t st = 12345;
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; ++x) {
+        st = st * 214013u + 2531011u;
+        zuDraw::backBuffer->Row(y)[x] = static_cast<uint16_t>(st >> 16);
+      }
+    object = zuDraw::CreateObject(size.w, size.h, 1);
+    plat::Surface& s = *zuDraw::objects[object].surface;
+    for (int y = 0; y < size.h; ++y)
+      for (int x = 0; x < size.w; ++x) {
+        const int dx = 2 * x - size.w, dy = 2 * y - size.h;
+        const int d2 = (dx * dx + dy * dy) * 64 / (size.w * size.w);
+        s.Row(y)[x] = d2 >= 48 ? 0 : static_cast<uint16_t>(((31 - d2 / 2) << 11) | ((63 - d2) << 5) | (x & 31));
+      }
+  }
+  ~Scene() {
+    zuDraw::Release();
+    plat::SetBackend(nullptr);
+  }
+  int object = 0;
+
+ private:
+  plat::HeadlessBackend backend_;
+};
+
+void Report(benchmark::State& state, Size size) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size.w * size.h * 2);
+  state.SetLabel(state.range(0) == 0 ? "64x64" : "640x480");
+}
+
+void BM_EffectMemcpy(benchmark::State& state) {
+  const Size size = SizeOf(state);
+  const size_t bytes = static_cast<size_t>(size.w) * size.h * 2;
+  std::vector<unsigned char> a(bytes, 1), b(bytes);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+  Report(state, size);
+}
+BENCHMARK(BM_EffectMemcpy)->Arg(0)->Arg(1);
+
+void BM_Additive(benchmark::State& state) {
+  const Size size = SizeOf(state);
+  Scene scene(size);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zuDraw::DrawObjectAdditive(0, 0, scene.object, 0, 0, size.w, size.h));
+    benchmark::ClobberMemory();
+  }
+  Report(state, size);
+}
+BENCHMARK(BM_Additive)->Arg(0)->Arg(1);
+
+void BM_Translucent(benchmark::State& state) {
+  const Size size = SizeOf(state);
+  Scene scene(size);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zuDraw::DrawObjectTranslucent(0, 0, scene.object, 0, 0, size.w, size.h));
+    benchmark::ClobberMemory();
+  }
+  Report(state, size);
+}
+BENCHMARK(BM_Translucent)->Arg(0)->Arg(1);
+
+// Turned by an angle that is not a right angle, into a rectangle of the
+// picture's own size (the game's spinning craft).
+void BM_Rotated(benchmark::State& state) {
+  const Size size = SizeOf(state);
+  Scene scene(size);
+  int angle = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        zuDraw::DrawObjectRotated(0, 0, size.w, size.h, 7 + angle, scene.object, 0, 0, size.w, size.h));
+    angle = (angle + 7) % 360;
+    benchmark::ClobberMemory();
+  }
+  Report(state, size);
+}
+BENCHMARK(BM_Rotated)->Arg(0)->Arg(1);
+
+}  // namespace

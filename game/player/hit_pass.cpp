@@ -1,0 +1,246 @@
+// The hit pass of the player's weapons: once a frame it picks up the power
+// item, moves the wide, narrow and barrage shots and settles every hit they
+// make on the enemy families and the bosses.
+//
+// Every box bound is inclusive, and every float position is truncated to a
+// whole pixel before it enters a box. The pass reads neither a slot's
+// active nor its destroyed word: a wreck still exploding where it was hit
+// is hit, destroyed and scored again on every frame a shot meets it, and a
+// parked slot is out of reach only by where it is parked.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/system.h"
+#include "engine/trunc.h"
+#include "game/enemies/destroy.h"
+#include "game/player/player.h"
+#include "game/player/pools.h"
+#include "game/shell/hud.h"
+#include "game/stages/mark_hit.h"
+
+namespace {
+
+enum ShotKindIndex { kWideShot, kNarrowShot, kBarrageShot, kShotKinds };
+
+// ---- Enemy families ----
+
+// What the pass reads of one enemy slot, whatever its record.
+struct SlotView {
+  float x, y;
+  int32_t hitGuard;
+};
+
+template <auto& table>
+SlotView ReadSlot(int j) {
+  const auto& r = table[j];
+  return {r.x, r.y, r.hitGuard};
+}
+
+// One shot kind's test against one family: slots with y below yBound are
+// not tested; the box is ex + xlo .. ex + xhi by ey - 60 .. ey + 50.
+struct EnemyBox {
+  float yBound;
+  int xlo, xhi;
+  int points;
+};
+
+struct EnemyTarget {
+  SlotView (*slot)(int j);
+  int slots;
+  void (*destroy)(int j);
+  EnemyBox box[kShotKinds];  // wide, narrow, barrage
+};
+
+#define MOKSELA_TARGET(table, destroy) ReadSlot<table>, static_cast<int>(RecordCount(table)), destroy
+
+// clang-format off
+const EnemyTarget kEnemyTargets[] = {
+  //                                                 wide                  narrow                barrage
+  {MOKSELA_TARGET(swarmTable, SwarmDestroy),                 {{-10, -40, 50, 100}, {-10, -40, 50, 100}, {-10, -40, 50, 100}}},
+  {MOKSELA_TARGET(gunshipTable, GunshipDestroy),             {{-15, -40, 50, 100}, {-10, -60, 70, 50},  {-45, -20, 70, 50}}},
+  {MOKSELA_TARGET(lightFighterLTable, LightFighterLDestroy), {{-10, -40, 40, 100}, {-10, -60, 60, 50},  {-50, -20, 60, 50}}},
+  {MOKSELA_TARGET(lightFighterRTable, LightFighterRDestroy), {{-10, -40, 40, 100}, {-10, -60, 60, 50},  {-50, -20, 60, 50}}},
+  {MOKSELA_TARGET(spinnerLTable, SpinnerLDestroy),           {{-10, -40, 60, 150}, {-10, -60, 80, 50},  {-60, -20, 80, 50}}},
+  {MOKSELA_TARGET(spinnerRTable, SpinnerRDestroy),           {{-10, -40, 60, 150}, {-10, -60, 80, 50},  {-60, -20, 80, 50}}},
+  {MOKSELA_TARGET(bomberTable, BomberDestroy),               {{-10, -40, 60, 100}, {-10, -60, 80, 50},  {-30, -20, 80, 50}}},
+  {MOKSELA_TARGET(sideCraftLTable, SideCraftLDestroy),       {{-10, -40, 60, 200}, {-10, -60, 80, 50},  {-30, -20, 80, 50}}},
+  {MOKSELA_TARGET(sideCraftRTable, SideCraftRDestroy),       {{-10, -40, 60, 200}, {-10, -60, 80, 50},  {-30, -20, 80, 50}}},
+  {MOKSELA_TARGET(cruiserLTable, CruiserLDestroy),           {{-10, 0, 140, 100},  {-10, 0, 140, 50},   {5, 0, 180, 50}}},
+  {MOKSELA_TARGET(cruiserRTable, CruiserRDestroy),           {{-10, 0, 140, 100},  {-10, 0, 140, 50},   {5, 0, 180, 50}}},
+  {MOKSELA_TARGET(diverLTable, DiverLDestroy),               {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
+  {MOKSELA_TARGET(flankDiverLTable, FlankDiverLDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
+  {MOKSELA_TARGET(diverTrainLTable, DiverTrainLDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
+  {MOKSELA_TARGET(diverRTable, DiverRDestroy),               {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
+  {MOKSELA_TARGET(flankDiverRTable, FlankDiverRDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
+  {MOKSELA_TARGET(diverTrainRTable, DiverTrainRDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
+  {MOKSELA_TARGET(topWingLTable, TopWingLDestroy),           {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  {MOKSELA_TARGET(topWingRTable, TopWingRDestroy),           {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  {MOKSELA_TARGET(bottomWingLTable, BottomWingLDestroy),     {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  {MOKSELA_TARGET(bottomWingRTable, BottomWingRDestroy),     {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  {MOKSELA_TARGET(flankWingLTable, FlankWingLDestroy),       {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  {MOKSELA_TARGET(flankWingRTable, FlankWingRDestroy),       {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  {MOKSELA_TARGET(riseWingLTable, RiseWingLDestroy),         {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-32, 0, 80, 50}}},
+  {MOKSELA_TARGET(riseWingRTable, RiseWingRDestroy),         {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+};
+// clang-format on
+#undef MOKSELA_TARGET
+
+// ---- Bosses ----
+
+// The box is bx + xlo .. bx + xhi by by + 10 .. by + 200; the barrage's
+// reaches further right than the main shots'.
+struct BossTarget {
+  BossRecord* boss;
+  void (*markHit)();
+  int xlo, xhiMain, xhiBarrage;
+  int points[kShotKinds];  // wide, narrow, barrage
+};
+
+// clang-format off
+const BossTarget kBossTargets[] = {
+  {&boss1,  Boss1MarkHit,  80, 300, 340, {100, 50, 50}},
+  {&bossA2, BossA2MarkHit, 80, 300, 340, {100, 50, 50}},
+  {&boss5,  Boss5MarkHit,  80, 320, 360, {100, 50, 50}},
+  {&boss3,  Boss3MarkHit,  80, 300, 340, {100, 50, 50}},
+  {&boss4,  Boss4MarkHit,  50, 270, 310, {100, 50, 50}},
+  {&bossA4, BossA4MarkHit, 50, 330, 370, {250, 50, 50}},
+  {&boss2,  Boss2MarkHit,  50, 390, 430, {250, 60, 60}},
+  {&bossA5, BossA5MarkHit, 50, 370, 410, {100, 50, 50}},
+};
+// clang-format on
+
+constexpr float kMainShotDamage = 100.0f;    // hp per second of contact
+constexpr float kBarrageShotDamage = 3.0f;
+
+// lo <= v <= hi with the bounds worked out wide, so no position can overflow.
+bool Within(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
+
+void EnemyTest(ShotKindIndex kind, int sx, int sy) {
+  for (const EnemyTarget& t : kEnemyTargets) {
+    const EnemyBox& box = t.box[kind];
+    for (int j = 0; j < t.slots; ++j) {
+      const SlotView s = t.slot(j);
+      if (s.hitGuard != 0 || s.y < box.yBound) continue;
+      const int64_t ex = TruncToInt(s.x), ey = TruncToInt(s.y);
+      if (Within(sx, ex + box.xlo, ex + box.xhi) && Within(sy, ey - 60, ey + 50)) {
+        t.destroy(j);
+        ScoreAdd(box.points);
+      }
+    }
+  }
+}
+
+// A main shot is used up by its first boss but still meets the bosses after
+// it in the table this frame; `active` is null for a barrage shot, which
+// flies on.
+void BossTest(ShotKindIndex kind, int sx, int sy, int32_t* active) {
+  for (const BossTarget& t : kBossTargets) {
+    BossRecord& b = *t.boss;
+    if (b.dead != 0 || b.y < 0.0f) continue;
+    const int64_t bx = TruncToInt(b.x), by = TruncToInt(b.y);
+    const int xhi = kind == kBarrageShot ? t.xhiBarrage : t.xhiMain;
+    if (!Within(sx, bx + t.xlo, bx + xhi) || !Within(sy, by + 10, by + 200)) continue;
+    t.markHit();
+    ScoreAdd(t.points[kind]);
+    if (active) {
+      *active = 0;
+      b.hp -= kMainShotDamage * frameDelta;
+    } else {
+      b.hp -= kBarrageShotDamage * frameDelta;
+    }
+  }
+}
+
+// ---- The shots ----
+
+constexpr int kShotGroup = 26;
+constexpr int kShotTop = -60;  // a shot above this retires
+
+template <std::size_t N>
+void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    PlayerShot& s = pool[i];
+    if (!s.active) continue;
+    s.y -= s.speed;
+    if (i >= kShotGroup && i < 2 * kShotGroup) s.x -= s.drift;
+    if (i >= 2 * kShotGroup) s.x += s.drift;
+    // A retiring shot is still counted and still hits this frame; it stays
+    // where it is.
+    if (s.y < kShotTop) s.active = 0;
+    ++liveCount;
+    EnemyTest(kind, s.x, s.y);
+    BossTest(kind, s.x, s.y, &s.active);
+  }
+}
+
+// The barrage paths: windows on pathTimer, closed at both ends, each with a
+// step per frame. Between two windows the shot holds still.
+struct PathStep {
+  float from, to;
+  int dx, dy;
+};
+// Quarter groups 0 and 2 swing out left and curve back right; groups 1 and 3
+// mirror them.
+constexpr PathStep kPathOuter[] = {
+    {0, 3, -6, 0},    {4, 6, -6, -3},  {7, 9, -6, -6},   {10, 12, -3, -6}, {13, 15, 0, -6},
+    {16, 18, 1, -6},  {19, 21, 2, -6}, {22, 24, 3, -6},  {25, 27, 4, -6},  {28, 200, 5, -6},
+};
+constexpr PathStep kPathInner[] = {
+    {0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6},
+    {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 250, 3, -6},
+};
+struct Path {
+  const PathStep* steps;
+  int count;
+  int mirror;  // +1 as written, -1 mirrored in x
+};
+constexpr int kBarrageQuarter = 50;
+const Path kQuarterPaths[4] = {
+    {kPathOuter, 10, 1},
+    {kPathOuter, 10, -1},
+    {kPathInner, 8, 1},
+    {kPathInner, 8, -1},
+};
+
+void BarragePass() {
+  static_assert(RecordCount(barrageShots) == 4 * kBarrageQuarter, "four quarter groups");
+  for (int i = 0; i < 4 * kBarrageQuarter; ++i) {
+    BarrageShot& s = barrageShots[i];
+    if (!s.active) continue;
+    s.pathTimer += 20.0f * frameDelta;
+    const Path& path = kQuarterPaths[i / kBarrageQuarter];
+    for (int w = 0; w < path.count; ++w) {
+      const PathStep& step = path.steps[w];
+      if (step.from <= s.pathTimer && s.pathTimer <= step.to) {
+        s.x += path.mirror * step.dx;
+        s.y += step.dy;
+        break;
+      }
+    }
+    if (s.y < kShotTop) {
+      s.active = 0;
+      s.pathTimer = 0.0f;
+    }
+    EnemyTest(kBarrageShot, s.x, s.y);
+    BossTest(kBarrageShot, s.x, s.y, nullptr);
+  }
+}
+
+void PowerItemPickup() {
+  if (powerItemActive == 0 || !(powerItemY > 50.0f)) return;
+  const int64_t px = TruncToInt(playerX), py = TruncToInt(playerY);
+  const int64_t ix = TruncToInt(powerItemX), iy = TruncToInt(powerItemY);
+  if (Within(px, ix - 60, ix + 60) && Within(py, iy - 60, iy + 60)) {
+    PowerItemCollect();
+    ScoreAdd(500);
+  }
+}
+
+}  // namespace
+
+void PlayerWeaponsUpdate() {
+  PowerItemPickup();
+  MainShotsPass(wideShots, liveWideCount, kWideShot);
+  MainShotsPass(narrowShots, liveNarrowCount, kNarrowShot);
+  BarragePass();
+}

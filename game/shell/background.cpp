@@ -1,0 +1,296 @@
+#include "game/shell/background.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/draw.h"
+#include "engine/system.h"
+#include "engine/trunc.h"
+#include "game/shell/assets.h"
+#include "game/shell/layout.h"
+#include "game/shell/state.h"
+#include "platform/random.h"
+
+int imgBackStripA4 = 0, imgBackStripX1 = 0, imgBackStripX2 = 0;
+int imgSidePanel = 0;
+int imgBackOverlay1 = 0, imgBackOverlay2 = 0, imgBackOverlay3 = 0;
+
+// ---- Speed tables ----
+
+namespace {
+constexpr float kOpenEnd = std::numeric_limits<float>::infinity();
+
+// clang-format off
+const SpeedRow kRowsA[] = {{0, 500, 140}, {500, 530, 150}, {530, 560, 250}, {560, 590, 350}, {590, 620, 450},
+                           {620, 650, 550}, {650, 1000, 650}, {1000, 1150, 300}, {1150, kOpenEnd, 150}};
+const SpeedRow kRowsB[] = {{0, 600, 140}, {600, 650, 200}, {650, 700, 250}, {700, 750, 300}, {750, 800, 370},
+                           {800, 850, 430}, {850, 900, 530}, {900, 1150, 320}, {1150, kOpenEnd, 140}};
+const SpeedRow kRowsC[] = {{0, 500, 150}, {500, 530, 200}, {530, 560, 300}, {560, 590, 400}, {590, 620, 300},
+                           {620, 650, 400}, {650, 1000, 250}, {1000, 1150, 200}, {1150, kOpenEnd, 150}};
+const SpeedRow kRowsD[] = {{0, 400, 140}, {400, 450, 200}, {450, 500, 250}, {500, 550, 320}, {550, 600, 390},
+                           {600, 650, 450}, {650, 1000, 400}, {1000, 1150, 360}, {1150, kOpenEnd, 140}};
+const SpeedRow kRowsE[] = {{0, 500, 150}, {500, 530, 150}, {530, 560, 250}, {560, 590, 350}, {590, 620, 450},
+                           {620, 650, 2550}, {650, 1000, 400}, {1000, 1150, 300}, {1150, kOpenEnd, 250}};
+// No row between 700 and 750: the strip stands still there.
+const SpeedRow kRowsF[] = {{0, 500, 150}, {500, 530, 200}, {530, 560, 300}, {560, 590, 400}, {590, 620, 2550},
+                           {620, 650, 600}, {650, 700, 640}, {750, 800, 360}, {800, 830, 200}, {830, 960, 300},
+                           {960, 990, 400}, {990, 1020, 2550}, {1020, 1050, 600}, {1050, 1100, 400},
+                           {1100, kOpenEnd, 260}};
+// clang-format on
+
+template <std::size_t N>
+constexpr SpeedTable Table(const SpeedRow (&rows)[N]) {
+  return SpeedTable{rows, static_cast<int>(N)};
+}
+
+// The speeds × frameDelta that a table adds at one stage clock, in table
+// order. Working them out once per strip update and adding them tile by
+// tile gives every tile the same sums as adding row by row.
+struct TableSteps {
+  float step[16];
+  int count = 0;
+};
+TableSteps StepsAt(const SpeedTable& table, float pos, float fd) {
+  TableSteps s;
+  for (int r = 0; r < table.count && s.count < 16; ++r)
+    if (table.rows[r].from <= pos && pos <= table.rows[r].to) s.step[s.count++] = table.rows[r].speed * fd;
+  return s;
+}
+}  // namespace
+
+const SpeedTable kSpeedTableA = Table(kRowsA);
+const SpeedTable kSpeedTableB = Table(kRowsB);
+const SpeedTable kSpeedTableC = Table(kRowsC);
+const SpeedTable kSpeedTableD = Table(kRowsD);
+const SpeedTable kSpeedTableE = Table(kRowsE);
+const SpeedTable kSpeedTableF = Table(kRowsF);
+
+float SpeedTableMove(const SpeedTable& table, float y, float pos, float fd) {
+  const TableSteps s = StepsAt(table, pos, fd);
+  for (int k = 0; k < s.count; ++k) y += s.step[k];
+  return y;
+}
+
+// ---- Strips ----
+
+namespace {
+enum XRule { SetX, KeepX };
+// A drifting strip never strays further than this from the left edge.
+constexpr float kDriftLimit = 100.0f;
+
+struct StripDesc {
+  BackTile* tiles;
+  const int* picture;
+  int srcRight;
+  XRule xRule;
+  int x;
+  float speed;
+  const SpeedTable* table;
+  bool drift;
+  int startX;
+};
+}  // namespace
+
+#define MOKSELA_DEFINE_STRIP(Name, tiles, picture, srcRight, xRule, x, speed, table, drift, startX) \
+  BackTile tiles[kStripTiles];                                                                      \
+  namespace {                                                                                       \
+  const StripDesc k##Name{tiles, &picture, srcRight, xRule, x, speed, table, drift, startX};        \
+  }                                                                                                 \
+  void Name##Update() { StripUpdate(k##Name); }
+
+namespace {
+void StripUpdate(const StripDesc& s) {
+  BackTile* const tiles = s.tiles;
+  BackTile& last = tiles[kStripTiles - 1];
+  const int object = *s.picture;
+  const float fixedX = static_cast<float>(s.x + layout->offsetX);
+  const float fd = frameDelta;
+  TableSteps steps;
+  if (s.table) {
+    steps = StepsAt(*s.table, scrollPos, fd);
+  } else {
+    steps.step[0] = s.speed * fd;
+    steps.count = 1;
+  }
+  for (int i = 0; i < kStripTiles; ++i) {
+    BackTile& tile = tiles[i];
+    zuDraw::DrawObject(TruncToInt(tile.x), TruncToInt(tile.y), object, 0, 0, s.srcRight, kTileHeight);
+    if (s.xRule == SetX) tile.x = fixedX;
+    for (int k = 0; k < steps.count; ++k) tile.y += steps.step[k];
+    if (s.drift) {
+      tile.x += tile.driftVx * fd;
+      tile.driftVx = 0.0f;
+      if (tile.x < -kDriftLimit) tile.x = -kDriftLimit;
+      if (tile.x > kDriftLimit) tile.x = kDriftLimit;
+    }
+    // The last tile as it stands now: once it has come down to the top of
+    // the screen, every tile handled from here on goes back to its first
+    // place.
+    if (last.y >= 0.0f) tile.y = static_cast<float>(-kTileHeight * i);
+  }
+}
+}  // namespace
+
+MOKSELA_BACK_STRIPS(MOKSELA_DEFINE_STRIP)
+#undef MOKSELA_DEFINE_STRIP
+
+namespace {
+#define MOKSELA_STRIP_DESC(Name, ...) &k##Name,
+const StripDesc* const kStrips[] = {MOKSELA_BACK_STRIPS(MOKSELA_STRIP_DESC)};
+#undef MOKSELA_STRIP_DESC
+}  // namespace
+
+void BackStripsRestart() {
+  // Tile 0 covers the screen (rows 120-599 in the 800×600 layout), each
+  // further tile lies right above the one before.
+  const float top = static_cast<float>(layout->screenHeight - kTileHeight);
+  for (const StripDesc* s : kStrips) {
+    const int startX = s->startX == kStartOffScreen ? kStartOffScreen : s->startX + layout->offsetX;
+    for (int i = 0; i < kStripTiles; ++i) {
+      s->tiles[i].x = static_cast<float>(startX);
+      s->tiles[i].y = top - static_cast<float>(kTileHeight * i);
+      s->tiles[i].driftVx = 0.0f;
+    }
+  }
+}
+
+// ---- Side panels ----
+
+BackTile sidePanelL[kStripTiles];
+BackTile sidePanelR[kStripTiles];
+
+namespace {
+constexpr int kPanelWidth = 100;
+constexpr int kRightPanelX = 540;
+
+// The panels never move; they start with every tile at (0, 0), so the first
+// update puts the panel in its stack right after drawing tile 0.
+void SidePanelUpdate(BackTile* tiles, int x) {
+  for (int i = 0; i < kStripTiles; ++i) {
+    BackTile& tile = tiles[i];
+    zuDraw::DrawObject(TruncToInt(tile.x), TruncToInt(tile.y), imgSidePanel, 0, 0, kPanelWidth, kTileHeight);
+    tile.x = static_cast<float>(x);
+    tile.y += 0.0f * frameDelta;
+    if (tiles[kStripTiles - 1].y >= 0.0f) {
+      for (int k = 0; k < kStripTiles; ++k) {
+        tiles[k].x = static_cast<float>(x);
+        tiles[k].y = static_cast<float>(-kTileHeight * k);
+      }
+      return;
+    }
+  }
+}
+}  // namespace
+
+void SidePanelLUpdate() { SidePanelUpdate(sidePanelL, 0); }
+void SidePanelRUpdate() { SidePanelUpdate(sidePanelR, kRightPanelX); }
+
+void SidePanelsDraw() {
+  zuDraw::DrawObjectOpaque(0, 0, imgSidePanel, 0, 0, kPanelWidth, kTileHeight);
+  zuDraw::DrawObjectOpaque(kRightPanelX, 0, imgSidePanel, 0, 0, kPanelWidth, kTileHeight);
+}
+
+// ---- Streaks ----
+
+StreakParticle streaks[kStreakCount];
+
+namespace {
+// The streak dashes: kind k is the 3×10 cut at (139 + 3k, 70) of the sheet.
+constexpr int kStreakCutLeft = 139, kStreakCutTop = 70, kStreakWidth = 3, kStreakHeight = 10;
+constexpr int kStreakKinds = 7;
+}  // namespace
+
+void StreaksUpdate(int spread, int base) {
+  if (spread < 1) spread = 1;  // a range of 0 would divide by zero; no caller passes it
+  const float fd = frameDelta;
+  const float bottom = static_cast<float>(layout->screenHeight);
+  for (StreakParticle& s : streaks) {
+    const int left = kStreakCutLeft + kStreakWidth * s.kind;
+    zuDraw::DrawObject(TruncToInt(s.x), TruncToInt(s.y), imgMYMY, left, kStreakCutTop, left + kStreakWidth,
+                       kStreakCutTop + kStreakHeight);
+    s.y += s.vy * fd;
+    s.x += s.vx * fd;
+    s.vx = 0.0f;
+    if (s.y > bottom) {
+      s.kind = plat::Rand() % kStreakKinds;
+      s.x = static_cast<float>(plat::Rand() % 640);
+      s.y = static_cast<float>(-(plat::Rand() % 50));
+      s.vy = static_cast<float>(base + plat::Rand() % spread);
+    }
+  }
+}
+
+void StreaksDeal() {
+  for (StreakParticle& s : streaks) {
+    s.kind = plat::Rand() % kStreakKinds;
+    s.x = static_cast<float>(plat::Rand() % 1240) - 400.0f;
+    s.y = static_cast<float>(plat::Rand() % 480);
+    s.vx = 0.0f;
+    s.vy = static_cast<float>(plat::Rand() % 100 + 100);
+  }
+}
+
+// ---- Overlays ----
+
+namespace {
+constexpr float kOverlayX = 100.0f, kOverlayStartY = -300.0f;
+constexpr int kOverlayWidth = 440, kOverlayHeight = 300;
+constexpr float kOverlayOffBottom = 480.0f;
+
+void OverlaySpawn(BackOverlay& o) {
+  if (o.active != 0) return;
+  o.x = kOverlayX;
+  o.y = kOverlayStartY;
+  o.active = 1;
+}
+void OverlayDraw(const BackOverlay& o, int picture) {
+  if (o.active == 1)
+    zuDraw::DrawObject(TruncToInt(o.x), TruncToInt(o.y), picture, 0, 0, kOverlayWidth, kOverlayHeight);
+}
+// The first move uses the speed the record holds (0 at the start of the
+// program), every later one the overlay's own speed.
+void OverlayMove(BackOverlay& o, float speed) {
+  if (o.active != 0) {
+    o.y += o.speed * frameDelta;
+    o.speed = speed;
+  }
+  if (o.y > kOverlayOffBottom) {
+    o.active = 0;
+    o.x = kParkX;
+    o.y = kParkY;
+  }
+}
+}  // namespace
+
+#define MOKSELA_DEFINE_OVERLAY(Name, record, picture, speed) \
+  BackOverlay record;                                         \
+  void Name##Spawn() { OverlaySpawn(record); }                \
+  void Name##Draw() { OverlayDraw(record, picture); }         \
+  void Name##Move() { OverlayMove(record, speed); }
+MOKSELA_BACK_OVERLAYS(MOKSELA_DEFINE_OVERLAY)
+#undef MOKSELA_DEFINE_OVERLAY
+
+// ---- Boss picture parade ----
+
+ParadePicture bossParade[kParadePictures];
+
+void BossParadePark() {
+  for (ParadePicture& p : bossParade) {
+    p.counter = 0;
+    p.x = kParkX;
+    p.y = kParkY;
+    p.spare2 = 0.0f;
+    p.speed = 0.0f;
+    p.active = 0;
+  }
+}
+
+// ---- Runner names ----
+
+void RegisterBackgroundWords() {
+  RegisterPoolWords("streaks", streaks);
+  RegisterPoolWords("bossParade", bossParade);
+#define MOKSELA_REGISTER_OVERLAY(Name, record, ...) RegisterPoolWords(#record, record);
+  MOKSELA_BACK_OVERLAYS(MOKSELA_REGISTER_OVERLAY)
+#undef MOKSELA_REGISTER_OVERLAY
+}

@@ -1,0 +1,18 @@
+// The high-score file SCORE/score.dat and the replay file Replay.dat, both
+// relative to the current folder.
+#pragma once
+
+// The file's fixed size: the value as decimal text, padded with zero bytes.
+constexpr int kScoreFileSize = 255;
+constexpr int kReplayFileSize = 64999;
+constexpr int kHiScoreMax = 999999999;
+
+void HiScoreSave();
+void HiScoreLoad();
+void ReplayFileSave();
+void ReplayFileLoad();
+
+// The decimal number at the start of a text, as the files hold it: leading
+// white space, an optional sign, digits; anything else ends it; no digits
+// read as 0. Saturates instead of overflowing.
+long long LeadingNumber(const char* text, int length);

@@ -1,0 +1,89 @@
+// The pools of the three alternative stages' bosses, one list per boss.
+//
+// Lines read X(Kind, Name, pool, Record, dims, reset, block); how to add an
+// instance or give a template its operations: game/stages/boss_pools.h.
+#pragma once
+
+#include "game/stages/boss_pools.h"
+
+// clang-format off
+#define MOKSELA_BOSS_A2_POOLS(X) \
+  X(Boss,            BossA2,                bossA2,                    BossRecord,    ,     BossReset(600.0f, BossHitWords::Keep), BossA2) \
+  X(LockTargets,     BossA2LockTargetsA,    bossA2LockTargetsA,        LockMarker,    [3],  ResetLockMarker,                       BossA2) \
+  X(LockTargets,     BossA2LockTargetsB,    bossA2LockTargetsB,        LockMarker,    [3],  ResetLockMarker,                       BossA2) \
+  X(AimedRing,       BossA2AimedRing1,      bossA2AimedRing1Shots,     RingShot,      [72], ResetRingShot,                         BossA2) \
+  X(AimedRing,       BossA2AimedRing2,      bossA2AimedRing2Shots,     RingShot,      [72], ResetRingShot,                         BossA2) \
+  X(FallingSpread,   BossA2FallingSpread1,  bossA2FallingSpread1Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
+  X(FallingSpread,   BossA2FallingSpread2,  bossA2FallingSpread2Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
+  X(FallingSpread,   BossA2FallingSpread3,  bossA2FallingSpread3Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
+  X(FallingSpread,   BossA2FallingSpread4,  bossA2FallingSpread4Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
+  X(FallingSpread,   BossA2FallingSpread5,  bossA2FallingSpread5Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
+  X(Pellet,          BossA2Pellet1,         bossA2Pellet1Shots,        FallingShot,   [2],  ResetBossFallingShot,                  BossA2) \
+  X(Pellet,          BossA2Pellet2,         bossA2Pellet2Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2) \
+  X(Pellet,          BossA2Pellet3,         bossA2Pellet3Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2) \
+  X(Pellet,          BossA2Pellet4,         bossA2Pellet4Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2) \
+  X(Pellet,          BossA2Pellet5,         bossA2Pellet5Shots,        FallingShot,   [4],  ResetBossFallingShot,                  BossA2) \
+  X(SmallExplosions, BossA2SmallExplosions, bossA2SmallExplosions,     BossExplosion, [6],  ResetBossExplosion,                    BossA2) \
+  X(BigExplosions,   BossA2BigExplosions,   bossA2BigExplosions,       BossExplosion, [8],  ResetBossExplosion,                    BossA2)
+
+#define MOKSELA_BOSS_A4_POOLS(X) \
+  X(Boss,            BossA4,                bossA4,                     BossRecord,    ,      BossReset(1400.0f, BossHitWords::Keep), BossA4) \
+  X(LockTargets,     BossA4LockTargetsB,    bossA4LockTargetsB,         LockMarker,    [9],   ResetLockMarker,                        BossA4) \
+  X(LockTargets,     BossA4LockTargetsA,    bossA4LockTargetsA,         LockMarker,    [9],   ResetLockMarker,                        BossA4) \
+  X(AimedRing,       BossA4AimedRing1,      bossA4AimedRing1Shots,      RingShot,      [300], ResetRingShotNarrowAngle,               BossA4) \
+  X(DroppedPair,     BossA4DroppedPair1,    bossA4DroppedPair1Shots,    FallingShot,   [20],  ResetBossFallingShot,                   BossA4) \
+  X(DroppedPair,     BossA4DroppedPair2,    bossA4DroppedPair2Shots,    FallingShot,   [20],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread1,  bossA4FallingSpread1Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread2,  bossA4FallingSpread2Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread3,  bossA4FallingSpread3Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread4,  bossA4FallingSpread4Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread5,  bossA4FallingSpread5Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread6,  bossA4FallingSpread6Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(FallingSpread,   BossA4FallingSpread7,  bossA4FallingSpread7Shots,  FallingShot,   [50],  ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet1,         bossA4Pellet1Shots,         FallingShot,   [2],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet2,         bossA4Pellet2Shots,         FallingShot,   [2],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet3,         bossA4Pellet3Shots,         FallingShot,   [2],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet4,         bossA4Pellet4Shots,         FallingShot,   [3],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet5,         bossA4Pellet5Shots,         FallingShot,   [3],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet6,         bossA4Pellet6Shots,         FallingShot,   [3],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet7,         bossA4Pellet7Shots,         FallingShot,   [3],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet8,         bossA4Pellet8Shots,         FallingShot,   [3],   ResetBossFallingShot,                   BossA4) \
+  X(Pellet,          BossA4Pellet9,         bossA4Pellet9Shots,         FallingShot,   [4],   ResetBossFallingShot,                   BossA4) \
+  X(LightningChain,  BossA4LightningChain1, bossA4LightningChain1Shots, LineShot,      [6],   ResetLineShot,                          BossA4) \
+  X(LightningChain,  BossA4LightningChain2, bossA4LightningChain2Shots, LineShot,      [6],   ResetLineShot,                          BossA4) \
+  X(LightningChain,  BossA4LightningChain3, bossA4LightningChain3Shots, LineShot,      [6],   ResetLineShot,                          BossA4) \
+  X(LightningChain,  BossA4LightningChain4, bossA4LightningChain4Shots, LineShot,      [6],   ResetLineShot,                          BossA4) \
+  X(LightningChain,  BossA4LightningChain5, bossA4LightningChain5Shots, LineShot,      [6],   ResetLineShot,                          BossA4) \
+  X(LightningChain,  BossA4LightningChain6, bossA4LightningChain6Shots, LineShot,      [6],   ResetLineShot,                          BossA4) \
+  X(SmallExplosions, BossA4SmallExplosions, bossA4SmallExplosions,      BossExplosion, [6],   ResetBossExplosion,                     BossA4) \
+  X(BigExplosions,   BossA4BigExplosions,   bossA4BigExplosions,        BossExplosion, [8],   ResetBossExplosion,                     BossA4)
+
+#define MOKSELA_BOSS_A5_POOLS(X) \
+  X(Boss,            BossA5,                bossA5,                    BossRecord,    ,     BossReset(1220.0f, BossHitWords::Keep), BossA5) \
+  X(LockTargets,     BossA5LockTargetsB,    bossA5LockTargetsB,        LockMarker,    [5],  ResetLockMarker,                        BossA5) \
+  X(LockTargets,     BossA5LockTargetsA,    bossA5LockTargetsA,        LockMarker,    [5],  ResetLockMarker,                        BossA5) \
+  X(FallingSpread,   BossA5FallingSpread1,  bossA5FallingSpread1Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
+  X(FallingSpread,   BossA5FallingSpread2,  bossA5FallingSpread2Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
+  X(FallingSpread,   BossA5FallingSpread3,  bossA5FallingSpread3Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
+  X(FallingSpread,   BossA5FallingSpread4,  bossA5FallingSpread4Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
+  X(FallingSpread,   BossA5FallingSpread5,  bossA5FallingSpread5Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet1,         bossA5Pellet1Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet2,         bossA5Pellet2Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet3,         bossA5Pellet3Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet4,         bossA5Pellet4Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet5,         bossA5Pellet5Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet6,         bossA5Pellet6Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet7,         bossA5Pellet7Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet8,         bossA5Pellet8Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
+  X(Pellet,          BossA5Pellet9,         bossA5Pellet9Shots,        FallingShot,   [4],  ResetBossFallingShot,                   BossA5) \
+  X(SmallExplosions, BossA5SmallExplosions, bossA5SmallExplosions,     BossExplosion, [6],  ResetBossExplosion,                     BossA5) \
+  X(BigExplosions,   BossA5BigExplosions,   bossA5BigExplosions,       BossExplosion, [8],  ResetBossExplosion,                     BossA5)
+// clang-format on
+
+MOKSELA_BOSS_A2_POOLS(MOKSELA_POOL_DECLARE)
+MOKSELA_BOSS_A4_POOLS(MOKSELA_POOL_DECLARE)
+MOKSELA_BOSS_A5_POOLS(MOKSELA_POOL_DECLARE)
+
+PoolTable BossA2PoolTable();
+PoolTable BossA4PoolTable();
+PoolTable BossA5PoolTable();

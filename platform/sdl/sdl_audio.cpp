@@ -1,0 +1,277 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <fluidsynth.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "platform/mixer.h"
+
+namespace plat {
+
+// ---- The soundfont ----
+
+const std::vector<std::string>& SoundFontCandidates() {
+  // Where Debian's timgm6mb-soundfont puts its file, then the generic
+  // General MIDI names that the alternatives system maintains.
+  static const std::vector<std::string> list = {
+      "/usr/share/sounds/sf2/TimGM6mb.sf2",  "/usr/share/soundfonts/TimGM6mb.sf2",
+      "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+      "/usr/share/soundfonts/default-GM.sf2",
+  };
+  return list;
+}
+
+std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates) {
+  if (override && *override) return override;
+  for (const auto& c : candidates) {
+    struct stat st;
+    if (::stat(c.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return c;
+  }
+  return "";
+}
+
+std::string FindSoundFont() { return FindSoundFont(std::getenv("MOKSELA_SOUNDFONT"), SoundFontCandidates()); }
+
+// ---- The MIDI synth ----
+
+struct MidiSynth::Impl {
+  std::mutex mutex;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+  std::vector<char> piece;  // the open file's bytes; empty when nothing is open
+  bool notify = false;      // a play is under way whose end must be told
+
+  // A fresh player at the start of the piece: the player cannot rewind a
+  // finished piece reliably, so a seek starts over. Notes still sounding
+  // are released rather than cut, so a loop joins without a click. Held:
+  // mutex.
+  bool NewPlayer() {
+    if (player) {
+      fluid_player_stop(player);
+      delete_fluid_player(player);
+      player = nullptr;
+    }
+    if (!synth || piece.empty()) return false;
+    fluid_synth_all_notes_off(synth, -1);
+    player = new_fluid_player(synth);
+    if (!player) return false;
+    if (fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK) {
+      delete_fluid_player(player);
+      player = nullptr;
+      return false;
+    }
+    return true;
+  }
+
+  // The sequence has played its last event. The player itself reports the
+  // end only once every voice has died away, seconds later; the sequencer
+  // the game was made for told it at the last event. Held: mutex.
+  bool Ended() const {
+    if (!player) return false;
+    if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+    const int total = fluid_player_get_total_ticks(player);
+    return total > 0 && fluid_player_get_current_tick(player) >= total;
+  }
+};
+
+MidiSynth::MidiSynth() : impl_(std::make_unique<Impl>()) {}
+
+MidiSynth::~MidiSynth() {
+  Close();
+  if (impl_->synth) delete_fluid_synth(impl_->synth);
+  if (impl_->settings) delete_fluid_settings(impl_->settings);
+}
+
+bool MidiSynth::Start(int rate, const std::string& soundFont) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (impl_->synth) return true;
+  if (soundFont.empty()) {
+    std::fprintf(stderr, "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n");
+    return false;
+  }
+  // Only real trouble goes to the terminal.
+  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  impl_->settings = new_fluid_settings();
+  if (!impl_->settings) return false;
+  fluid_settings_setnum(impl_->settings, "synth.sample-rate", rate);
+  fluid_settings_setint(impl_->settings, "synth.threadsafe-api", 1);
+  fluid_settings_setstr(impl_->settings, "player.timing-source", "sample");
+  // FluidSynth's default gain leaves General MIDI pieces some 30 dB below
+  // full scale, far under the effects; this brings their peaks to −4..−8 dB
+  // and keeps headroom for dense passages.
+  fluid_settings_setnum(impl_->settings, "synth.gain", 0.5);
+  impl_->synth = new_fluid_synth(impl_->settings);
+  if (!impl_->synth || fluid_synth_sfload(impl_->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+    std::fprintf(stderr, "music: cannot load the soundfont %s; playing without music\n", soundFont.c_str());
+    if (impl_->synth) delete_fluid_synth(impl_->synth);
+    delete_fluid_settings(impl_->settings);
+    impl_->synth = nullptr;
+    impl_->settings = nullptr;
+    return false;
+  }
+  return true;
+}
+
+bool MidiSynth::Started() const { return impl_->synth != nullptr; }
+
+bool MidiSynth::Open(const std::string& path) {
+  std::vector<char> bytes;
+  if (FILE* f = OpenFile(path, "rb")) {
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+  }
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (impl_->player) {
+    delete_fluid_player(impl_->player);
+    impl_->player = nullptr;
+  }
+  impl_->notify = false;
+  impl_->piece.clear();
+  if (impl_->synth) fluid_synth_system_reset(impl_->synth);
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return false;
+  impl_->piece = std::move(bytes);
+  return impl_->NewPlayer();
+}
+
+bool MidiSynth::SeekStart() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->notify = false;
+  return impl_->NewPlayer();
+}
+
+bool MidiSynth::Play() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (!impl_->player) return false;
+  if (fluid_player_play(impl_->player) != FLUID_OK) return false;
+  impl_->notify = true;
+  return true;
+}
+
+bool MidiSynth::Stop() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->notify = false;
+  if (!impl_->player) return false;
+  fluid_player_stop(impl_->player);
+  fluid_synth_all_sounds_off(impl_->synth, -1);
+  return true;
+}
+
+void MidiSynth::Close() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->notify = false;
+  impl_->piece.clear();
+  if (impl_->player) {
+    fluid_player_stop(impl_->player);
+    delete_fluid_player(impl_->player);
+    impl_->player = nullptr;
+  }
+  if (impl_->synth) fluid_synth_system_reset(impl_->synth);
+}
+
+bool MidiSynth::Playing() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->player && fluid_player_get_status(impl_->player) == FLUID_PLAYER_PLAYING && !impl_->Ended();
+}
+
+bool MidiSynth::TakeFinished() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (!impl_->notify || !impl_->Ended()) return false;
+  impl_->notify = false;
+  return true;
+}
+
+void MidiSynth::RenderInto(void* user, float* stereo, int frames) {
+  Impl& m = *static_cast<MidiSynth*>(user)->impl_;
+  std::lock_guard<std::mutex> lock(m.mutex);
+  if (!m.synth) {
+    std::memset(stereo, 0, sizeof(float) * 2 * static_cast<size_t>(frames));
+    return;
+  }
+  // The player is clocked by these samples, so the music keeps time with
+  // what is heard.
+  fluid_synth_write_float(m.synth, frames, stereo, 0, 2, stereo, 1, 2);
+}
+
+// ---- The device ----
+
+SdlAudio::SdlAudio() = default;
+
+SdlAudio::~SdlAudio() { Close(); }
+
+void SdlAudio::DeviceCallback(void* self, unsigned char* stream, int len) {
+  auto* a = static_cast<SdlAudio*>(self);
+  const int frames = len / 4;
+  if (a->callback_)
+    a->callback_(a->user_, reinterpret_cast<int16_t*>(stream), frames);
+  else
+    std::memset(stream, 0, static_cast<size_t>(len));
+}
+
+bool SdlAudio::Open(int rate, AudioCallback callback, void* user) {
+  if (device_) {
+    Lock();
+    callback_ = callback;
+    user_ = user;
+    Unlock();
+    return true;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "sound: no audio available (%s); playing silently\n", SDL_GetError());
+    return false;
+  }
+  callback_ = callback;
+  user_ = user;
+  SDL_AudioSpec want;
+  SDL_zero(want);
+  want.freq = rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudio::DeviceCallback;
+  want.userdata = this;
+  SDL_AudioSpec have;
+  // No changes allowed: SDL converts to whatever the hardware takes, so the
+  // mixer always runs at the rate it was given.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device_) {
+    std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    callback_ = nullptr;
+    user_ = nullptr;
+    return false;
+  }
+  if (midi_.Start(rate, FindSoundFont())) mixer().SetMusicSource(&MidiSynth::RenderInto, &midi_);
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlAudio::Close() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  mixer().SetMusicSource(nullptr, nullptr);
+  midi_.Close();
+  callback_ = nullptr;
+  user_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Lock() {
+  if (device_) SDL_LockAudioDevice(device_);
+}
+
+void SdlAudio::Unlock() {
+  if (device_) SDL_UnlockAudioDevice(device_);
+}
+
+}  // namespace plat

@@ -1,0 +1,181 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+Surface::Surface(int width, int height, int pitchPad) {
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide || pitchPad < 0 ||
+      pitchPad > kMaxSurfaceSide)
+    return;
+  width_ = width;
+  height_ = height;
+  pitch_ = width + pitchPad;
+  pixels_.assign(static_cast<size_t>(pitch_) * height, 0);
+}
+
+Status Surface::Lock(uint16_t** bits, int* pitchBytes) {
+  if (!Valid()) return Status::Failed;
+  if (lost_) return Status::SurfaceLost;
+  if (locked_) return Status::Busy;
+  locked_ = true;
+  *bits = pixels_.data();
+  *pitchBytes = pitch_ * 2;
+  return Status::Ok;
+}
+
+void Surface::Unlock() { locked_ = false; }
+
+bool RectInside(const Rect& r, int w, int h) {
+  return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom && r.right <= w && r.bottom <= h;
+}
+
+namespace {
+
+// The checks every blit makes before touching a pixel, in the order the
+// blitter reports them.
+Status Usable(const Surface& s) {
+  if (!s.Valid()) return Status::Failed;
+  if (s.IsLost()) return Status::SurfaceLost;
+  if (s.IsLocked()) return Status::Busy;
+  return Status::Ok;
+}
+
+// One row of a keyed copy between distinct surfaces: eight pixels at a
+// time with the compiler's portable vector types (plain SSE2 on x86-64, no
+// machine-specific build flags), then the rest one by one. This is the
+// draw behind every sprite of every frame.
+void KeyedRow(uint16_t* d, const uint16_t* s, int w, uint16_t key) {
+  typedef uint16_t Pixels8 __attribute__((vector_size(16)));
+  const Pixels8 keys = Pixels8{} + key;
+  int j = 0;
+  for (; j + 8 <= w; j += 8) {
+    Pixels8 sv, dv;
+    std::memcpy(&sv, s + j, sizeof sv);
+    std::memcpy(&dv, d + j, sizeof dv);
+    const Pixels8 isKey = reinterpret_cast<Pixels8>(sv == keys);
+    dv = (dv & isKey) | (sv & ~isKey);
+    std::memcpy(d + j, &dv, sizeof dv);
+  }
+  for (; j < w; ++j)
+    if (s[j] != key) d[j] = s[j];
+}
+
+}  // namespace
+
+Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool srcKey) {
+  Status st = Usable(dst);
+  if (st == Status::Ok) st = Usable(src);
+  if (st != Status::Ok) return st;
+  if (!RectInside(srcRect, src.Width(), src.Height())) return Status::InvalidRect;
+  const int w = srcRect.right - srcRect.left, h = srcRect.bottom - srcRect.top;
+  // x + w cannot overflow here only if x is checked first.
+  if (x < 0 || y < 0 || x > dst.Width() - w || y > dst.Height() - h) return Status::InvalidRect;
+  if (w == 0 || h == 0) return Status::Ok;
+
+  // Rows are walked in the direction that reads every source row before it
+  // is overwritten when both rectangles lie on one surface.
+  const bool upward = &dst == &src && y > srcRect.top;
+  const bool useKey = srcKey && src.HasColorKey();
+  const uint16_t key = src.ColorKey();
+  for (int k = 0; k < h; ++k) {
+    const int i = upward ? h - 1 - k : k;
+    const uint16_t* s = src.Row(srcRect.top + i) + srcRect.left;
+    uint16_t* d = dst.Row(y + i) + x;
+    if (!useKey) {
+      std::memmove(d, s, static_cast<size_t>(w) * 2);
+    } else if (&dst == &src && y == srcRect.top && x > srcRect.left) {
+      for (int j = w - 1; j >= 0; --j)
+        if (s[j] != key) d[j] = s[j];
+    } else if (&dst == &src) {
+      for (int j = 0; j < w; ++j)
+        if (s[j] != key) d[j] = s[j];
+    } else {
+      KeyedRow(d, s, w, key);
+    }
+  }
+  return Status::Ok;
+}
+
+Status Blt(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect, bool srcKey,
+           const Rect* clipper) {
+  Status st = Usable(dst);
+  if (st == Status::Ok) st = Usable(src);
+  if (st != Status::Ok) return st;
+  if (!RectInside(srcRect, src.Width(), src.Height())) return Status::InvalidRect;
+  if (dstRect.right < dstRect.left || dstRect.bottom < dstRect.top) return Status::InvalidRect;
+  if (!clipper && !RectInside(dstRect, dst.Width(), dst.Height())) return Status::InvalidRect;
+  // 64-bit: a destination may be as wide as an int allows.
+  const int64_t dw = static_cast<int64_t>(dstRect.right) - dstRect.left;
+  const int64_t dh = static_cast<int64_t>(dstRect.bottom) - dstRect.top;
+  if (dw == 0 || dh == 0) return Status::Ok;
+  const int64_t sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
+  if (sw == 0 || sh == 0) return Status::InvalidRect;
+
+  // The written part: the destination, cut to the clipper and the surface.
+  int64_t x0 = dstRect.left, y0 = dstRect.top, x1 = dstRect.right, y1 = dstRect.bottom;
+  if (clipper) {
+    x0 = std::max<int64_t>(x0, clipper->left);
+    y0 = std::max<int64_t>(y0, clipper->top);
+    x1 = std::min<int64_t>(x1, clipper->right);
+    y1 = std::min<int64_t>(y1, clipper->bottom);
+  }
+  x0 = std::max<int64_t>(x0, 0);
+  y0 = std::max<int64_t>(y0, 0);
+  x1 = std::min<int64_t>(x1, dst.Width());
+  y1 = std::min<int64_t>(y1, dst.Height());
+  if (x1 <= x0 || y1 <= y0) return Status::Ok;
+
+  // A stretch from a surface onto itself reads from a copy.
+  std::vector<uint16_t> copy;
+  const uint16_t* base = src.Pixels();
+  int pitch = src.Pitch();
+  if (&dst == &src) {
+    copy.assign(src.Pixels(), src.Pixels() + static_cast<size_t>(src.Pitch()) * src.Height());
+    base = copy.data();
+  }
+  const bool useKey = srcKey && src.HasColorKey();
+  const uint16_t key = src.ColorKey();
+  for (int64_t y = y0; y < y1; ++y) {
+    const int64_t sy = srcRect.top + (y - dstRect.top) * sh / dh;
+    const uint16_t* s = base + static_cast<size_t>(sy) * pitch;
+    uint16_t* d = dst.Row(static_cast<int>(y));
+    for (int64_t x = x0; x < x1; ++x) {
+      const uint16_t p = s[srcRect.left + (x - dstRect.left) * sw / dw];
+      if (!useKey || p != key) d[x] = p;
+    }
+  }
+  return Status::Ok;
+}
+
+Status ColorFill(Surface& dst, const Rect* rect, uint16_t value) {
+  Status st = Usable(dst);
+  if (st != Status::Ok) return st;
+  Rect r = rect ? *rect : Rect{0, 0, dst.Width(), dst.Height()};
+  if (!RectInside(r, dst.Width(), dst.Height())) return Status::InvalidRect;
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint16_t* row = dst.Row(y) + r.left;
+    if ((value & 0xFF) == (value >> 8))  // black and white, the usual fills
+      std::memset(row, value & 0xFF, static_cast<size_t>(r.right - r.left) * 2);
+    else
+      std::fill_n(row, r.right - r.left, value);
+  }
+  return Status::Ok;
+}
+
+namespace {
+
+// This platform's one device: the software blitter. It has no 3D hardware,
+// and it stretches (as the display API's emulation layer did).
+const DisplayDevice kSoftwareDevice = {"Software blitter", "software", {false, false, false, true}};
+
+}  // namespace
+
+void EnumerateDevices(DeviceCallback callback, void* context) {
+  callback(&kSoftwareDevice, kSoftwareDevice.description, kSoftwareDevice.driverName, context);
+}
+
+const DisplayDevice* DefaultDevice() { return &kSoftwareDevice; }
+
+}  // namespace plat

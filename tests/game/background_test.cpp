@@ -1,0 +1,186 @@
+// The background strips, side panels, streaks and overlays.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/system.h"
+#include "game/shell/assets.h"
+#include "game/shell/background.h"
+#include "game/shell/state.h"
+#include "platform/random.h"
+#include "tests/engine/draw_fixture.h"
+
+namespace {
+
+using drawtest::Marker;
+
+class BackgroundTest : public drawtest::DrawTest {
+ protected:
+  // The strips draw a slot with no picture unless a test gives them one, so
+  // a test that stacks every tile on the screen does not blit 5000 of them.
+  BackgroundTest() {
+    frameDelta = 0.1f;
+    scrollPos = 0.0f;
+    imgBBACK1S = imgBBACK2S = imgBBACK8S = imgMYMY = kNoPicture;
+  }
+  ~BackgroundTest() override {
+    imgBBACK1S = imgBBACK2S = imgBBACK8S = imgMYMY = 0;
+    frameDelta = 0.0f;
+  }
+  static constexpr int kNoPicture = zuDraw::kObjectCount - 1;
+  // Every tile of a strip at one place.
+  static void Place(BackTile* tiles, float x, float y) {
+    for (int i = 0; i < kStripTiles; ++i) {
+      tiles[i].x = x;
+      tiles[i].y = y;
+      tiles[i].driftVx = 0.0f;
+    }
+  }
+};
+
+// Rows are closed at both ends and every row that holds the clock adds its
+// speed, so a bound shared by two rows moves by both.
+TEST_F(BackgroundTest, SpeedTableRowsAtTheirBounds) {
+  struct Case {
+    const SpeedTable* table;
+    float pos, pixelsPerSecond;
+  };
+  const Case cases[] = {
+      {&kSpeedTableC, 499.9f, 150},     {&kSpeedTableC, 500.0f, 350},   {&kSpeedTableC, 500.1f, 200},
+      {&kSpeedTableC, 1150.0f, 350},    {&kSpeedTableC, 90000.0f, 150}, {&kSpeedTableC, -0.1f, 0},
+      {&kSpeedTableA, 0.0f, 140},       {&kSpeedTableA, 650.0f, 1200},  {&kSpeedTableB, 1150.0f, 460},
+      {&kSpeedTableD, 400.0f, 340},     {&kSpeedTableE, 620.0f, 3000},  {&kSpeedTableE, 635.0f, 2550},
+      {&kSpeedTableF, 700.0f, 640},     {&kSpeedTableF, 725.0f, 0},     {&kSpeedTableF, 750.0f, 360},
+      {&kSpeedTableF, 1100.0f, 660},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(SpeedTableMove(*c.table, 10.0f, c.pos, 1.0f) - 10.0f, c.pixelsPerSecond)
+        << "pos " << c.pos;
+  // The rows add one after another, not as one sum.
+  const float y = 0.3f, fd = 1.0f / 60.0f;
+  EXPECT_EQ(SpeedTableMove(kSpeedTableC, y, 500.0f, fd), (y + 150.0f * fd) + 200.0f * fd);
+}
+
+TEST_F(BackgroundTest, StripsMoveByTheirTableOrFixedSpeed) {
+  Place(backStrip8, 100.0f, -5000.0f);
+  Place(backStripX2, 0.0f, -5000.0f);
+  Place(backStrip2, 100.0f, -5000.0f);
+  scrollPos = 500.0f;
+  BackStrip8Update();
+  EXPECT_FLOAT_EQ(backStrip8[7].y, -5000.0f + 35.0f);
+  scrollPos = 725.0f;  // table F has no row between 700 and 750
+  BackStripX2Update();
+  EXPECT_EQ(backStripX2[7].y, -5000.0f);
+  BackStrip2Update();
+  EXPECT_FLOAT_EQ(backStrip2[7].y, -5000.0f + 10.0f);
+}
+
+TEST_F(BackgroundTest, StripEightComesBackOnScreenAfterItsFirstUpdate) {
+  Place(backStrip8, -500.0f, -960.0f);
+  BackStrip8Update();
+  EXPECT_EQ(backStrip8[0].x, 100.0f);
+  EXPECT_EQ(backStrip8[4999].x, 100.0f);
+}
+
+// The restack reads the last tile as it stands when each tile is handled.
+TEST_F(BackgroundTest, RestackWhenTheLastTileIsAlreadyDown) {
+  Place(backStrip1, 100.0f, 0.0f);
+  BackStrip1Update();
+  for (int i : {0, 1, 2500, 4999}) EXPECT_EQ(backStrip1[i].y, -480.0f * i) << i;
+}
+
+TEST_F(BackgroundTest, RestackWhenTheLastTileComesDownInItsOwnMove) {
+  Place(backStrip1, 100.0f, -13.0f);  // 130 px/s × 0.1 s brings each tile to 0
+  BackStrip1Update();
+  for (int i : {0, 1, 4998}) EXPECT_EQ(backStrip1[i].y, 0.0f) << i;
+  EXPECT_EQ(backStrip1[4999].y, -480.0f * 4999);
+}
+
+TEST_F(BackgroundTest, DriftingStrips) {
+  Place(backStripX1, 0.0f, -5000.0f);
+  Place(backStripA4, 0.0f, -5000.0f);
+  // Left held: X1 gathers 55 px/s of push frame after frame, up to x 100.
+  for (int frame = 1; frame <= 30; ++frame) {
+    for (BackTile& t : backStripX1) t.driftVx = 55.0f;
+    BackStripX1Update();
+    if (frame == 1) {
+      EXPECT_FLOAT_EQ(backStripX1[9].x, 5.5f);
+    }
+  }
+  EXPECT_EQ(backStripX1[9].x, 100.0f);
+  EXPECT_EQ(backStripX1[9].driftVx, 0.0f);
+  // A4 goes back to 0 every frame: one frame's push at most.
+  for (BackTile& t : backStripA4) t.driftVx = -50.0f;
+  BackStripA4Update();
+  EXPECT_FLOAT_EQ(backStripA4[9].x, -5.0f);
+  BackStripA4Update();
+  EXPECT_EQ(backStripA4[9].x, 0.0f);
+}
+
+TEST_F(BackgroundTest, SidePanelsStackOnTheirFirstUpdate) {
+  Place(sidePanelL, 0.0f, 0.0f);
+  Place(sidePanelR, 0.0f, 0.0f);
+  SidePanelLUpdate();
+  SidePanelRUpdate();
+  EXPECT_EQ(sidePanelL[0].y, 0.0f);
+  EXPECT_EQ(sidePanelL[3].y, -1440.0f);
+  EXPECT_EQ(sidePanelR[3].x, 540.0f);
+  SidePanelRUpdate();
+  EXPECT_EQ(sidePanelR[3].y, -1440.0f);
+}
+
+TEST_F(BackgroundTest, StripAndStreaksAreDrawnAtTheirTruncatedPlaces) {
+  imgBBACK1S = MarkerObject(440, 480);
+  imgMYMY = MarkerObject(224, 80);
+  FillBack(0);
+  Place(backStrip1, 100.0f, -0.5f - 480.0f);
+  backStrip1[1].y = -0.5f;  // drawn at row 0
+  for (StreakParticle& s : streaks) s = StreakParticle{0, -900.0f, -900.0f, 0.0f, 0.0f};
+  streaks[5] = StreakParticle{2, 300.7f, -0.5f, 0.0f, 0.0f};
+  BackStrip1Update();
+  StreaksUpdate(80, 80);
+  EXPECT_EQ(Back(110, 0), Marker(10, 0));
+  EXPECT_EQ(Back(110, 479), Marker(10, 479));
+  // Kind 2 is the dash at (145, 70)-(148, 80) of the sheet.
+  EXPECT_EQ(Back(300, 0), Marker(145, 70));
+  EXPECT_EQ(Back(302, 9), Marker(147, 79));
+}
+
+TEST_F(BackgroundTest, StreakThatLeavesTheBottomComesBackAtTheTop) {
+  for (StreakParticle& s : streaks) s = StreakParticle{0, 10.0f, -2000.0f, 0.0f, 0.0f};
+  streaks[3] = StreakParticle{4, 200.0f, 470.0f, 40.0f, 100.0f};  // 480 after this frame: stays
+  streaks[6] = StreakParticle{4, 200.0f, 475.0f, 0.0f, 100.0f};   // 485: comes back
+  plat::Srand(777);
+  std::vector<int> d(5);
+  for (int& v : d) v = plat::Rand();
+  plat::Srand(777);
+  StreaksUpdate(200, 150);
+  EXPECT_EQ(streaks[3].y, 480.0f);
+  EXPECT_EQ(streaks[3].x, 204.0f);  // one frame of its push, then the push is spent
+  EXPECT_EQ(streaks[3].vx, 0.0f);
+  EXPECT_EQ(streaks[6].kind, d[0] % 7);
+  EXPECT_EQ(streaks[6].x, static_cast<float>(d[1] % 640));
+  EXPECT_EQ(streaks[6].y, static_cast<float>(-(d[2] % 50)));
+  EXPECT_EQ(streaks[6].vy, static_cast<float>(150 + d[3] % 200));
+  EXPECT_EQ(plat::Rand(), d[4]) << "four draws for the one streak that came back";
+}
+
+TEST_F(BackgroundTest, Overlays) {
+  backOverlay1 = BackOverlay{0.0f, 0.0f, 0.0f, 0, 0};
+  BackOverlay1Spawn();
+  backOverlay1.y = 20.0f;
+  BackOverlay1Spawn();  // already falling: left where it is
+  EXPECT_EQ(backOverlay1.y, 20.0f);
+  EXPECT_EQ(backOverlay1.x, 100.0f);
+  BackOverlay1Move();  // the first move uses the speed the record held
+  EXPECT_EQ(backOverlay1.y, 20.0f);
+  BackOverlay1Move();
+  EXPECT_FLOAT_EQ(backOverlay1.y, 38.0f);
+  backOverlay1.y = 470.0f;
+  BackOverlay1Move();
+  EXPECT_EQ(backOverlay1.active, 0);
+  EXPECT_EQ(backOverlay1.y, 2550.0f);
+}
+
+}  // namespace
