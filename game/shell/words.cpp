@@ -6,6 +6,8 @@
 #include "engine/sound.h"
 #include "engine/system.h"
 #include "game/player/player.h"
+#include "game/shell/assets.h"
+#include "game/shell/hud.h"
 #include "game/shell/registry.h"
 #include "game/shell/resets.h"
 #include "game/shell/state.h"
@@ -16,6 +18,13 @@ void RegisterGameWords() {
   done = true;
 #define WORD(w) RegisterWord(#w, &w)
   WORD(sceneState);
+  WORD(gameOverZoom);
+  WORD(gameOverTimer);
+  WORD(shipObject);
+  // The handle word of every picture and sound, by its table name.
+#define MOKSELA_HANDLE_WORD(handle, file) WORD(handle);
+  MOKSELA_ASSET_TABLE(MOKSELA_HANDLE_WORD, MOKSELA_HANDLE_WORD)
+#undef MOKSELA_HANDLE_WORD
   WORD(nextScene);
   WORD(previousScene);
   WORD(sceneEntered);
