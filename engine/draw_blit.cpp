@@ -22,14 +22,10 @@ plat::Surface* ObjectSurface(int object) {
   return objects[object].surface.get();
 }
 
-// One sprite draw onto target at (x, y): clipped to zuDraw::clip by moving
-// the source rectangle, then kept inside both surfaces, then one blit. The
-// arithmetic is 64-bit so that no argument can overflow it.
-void ClippedBlit(plat::Surface* target, int x, int y, int object, int srcLeft, int srcTop, int srcRight,
-                 int srcBottom, bool keyed) {
-  plat::Surface* src = ObjectSurface(object);
-  if (!target || !src) return;
-  int64_t dx = x, dy = y, l = srcLeft, t = srcTop, r = srcRight, b = srcBottom;
+// The sprite draw's clip: the source rectangle (l, t, r, b) drawn at
+// (dx, dy) is cut to zuDraw::clip by moving its edges. False when nothing
+// is left. 64-bit so that no argument can overflow it.
+bool ClipSprite(int64_t& dx, int64_t& dy, int64_t& l, int64_t& t, int64_t& r, int64_t& b) {
   if (dx + (r - l) > clip.right) r = l + clip.right - dx;
   if (dy + (b - t) > clip.bottom) b = t + clip.bottom - dy;
   if (dx < clip.left) {
@@ -40,7 +36,18 @@ void ClippedBlit(plat::Surface* target, int x, int y, int object, int srcLeft, i
     t += clip.top - dy;
     dy = clip.top;
   }
-  if (r < l || b < t) return;
+  return r >= l && b >= t;
+}
+
+// One sprite draw onto target at (x, y): clipped to zuDraw::clip by moving
+// the source rectangle, then kept inside both surfaces, then one blit. The
+// arithmetic is 64-bit so that no argument can overflow it.
+void ClippedBlit(plat::Surface* target, int x, int y, int object, int srcLeft, int srcTop, int srcRight,
+                 int srcBottom, bool keyed) {
+  plat::Surface* src = ObjectSurface(object);
+  if (!target || !src) return;
+  int64_t dx = x, dy = y, l = srcLeft, t = srcTop, r = srcRight, b = srcBottom;
+  if (!ClipSprite(dx, dy, l, t, r, b)) return;
   // The part of the rectangle inside the picture, drawn where it would have
   // been; then the part that lands on the target.
   if (l < 0) {
@@ -355,17 +362,7 @@ int DrawObjectMirrored(int x, int y, int flip, int object, int srcLeft, int srcT
   if (!backBuffer || !src) return 0;
   // The destination rectangle and its clipping are those of a sprite draw.
   int64_t dx = x, dy = y, l = srcLeft, t = srcTop, r = srcRight, b = srcBottom;
-  if (dx + (r - l) > clip.right) r = l + clip.right - dx;
-  if (dy + (b - t) > clip.bottom) b = t + clip.bottom - dy;
-  if (dx < clip.left) {
-    l += clip.left - dx;
-    dx = clip.left;
-  }
-  if (dy < clip.top) {
-    t += clip.top - dy;
-    dy = clip.top;
-  }
-  if (r < l || b < t) return 1;
+  if (!ClipSprite(dx, dy, l, t, r, b)) return 1;
   uint16_t *sbits, *dbits;
   int spitchBytes, dpitchBytes;
   if (src->Lock(&sbits, &spitchBytes) != plat::Status::Ok) return 0;
