@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/draw.h"
+#include "engine/draw_text.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/system.h"
@@ -233,7 +234,7 @@ int Screen(int width, int height, int memoryKind) {
   zuSound::ResetTable();
   zuSound::InitMidi();
   zuSystem::Init();
-  // The fonts start here once the text services are part of the engine.
+  InitFonts();
   zuSystem::InitJoysticks();
   if (zuSystem::clipCursorWanted) zuSystem::ClipCursorToWindow();
   return 1;

@@ -194,3 +194,6 @@ void FlipToGDISurface();
 void ReleaseFonts();
 
 }  // namespace zuDraw
+
+// Lines, shapes and text on the back buffer.
+#include "engine/draw_text.h"

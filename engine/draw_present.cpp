@@ -459,8 +459,4 @@ int SaveScreenshot(const char* fileName, int width, int height) {
 
 void FlipToGDISurface() {}
 
-// The fonts join the engine with the text services; until then there is
-// nothing to release.
-void ReleaseFonts() {}
-
 }  // namespace zuDraw

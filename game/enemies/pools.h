@@ -17,6 +17,11 @@
 // columns of its lines (every expansion ignores columns it does not know)
 // and expand the list with MOKSELA_OPS, which writes them for the lines of
 // that Kind (game/enemies/pool_ops.h).
+//
+// The enemy templates take one column: `ops` marks a line whose operations
+// are written from its description k<Name> (game/enemies/instances.cpp) and
+// declared in game/enemies/families.h; an unmarked line has none yet, or
+// has them written by hand (the swarm).
 #pragma once
 
 #include "game/enemies/records.h"
@@ -27,18 +32,18 @@
   X(Family,           Swarm,                    swarmTable,                  SwarmRecord,    [15],    ResetSwarmSlot) \
   X(AimedShot,        SwarmAimedShot,           swarmAimedShotPool,          LineShot,       [15],    ResetLineShot) \
   X(SlotGradedLine,   SwarmGradedLine,          swarmGradedLinePool,         LineShot,       [15][5], ResetLineShot) \
-  X(Family,           Gunship,                  gunshipTable,                FlyerRecord,    [3],     ResetFlyerSlot) \
-  X(Stream,           GunshipStream,            gunshipStreamPool,           FallingShot,    [3][5],  ResetEnemyFallingShot) \
-  X(SwingingChain,    GunshipSwingingChain1,    gunshipChain1Pool,           ChainSegment,   [3][7],  ResetChainSegment) \
-  X(SwingingChain,    GunshipSwingingChain2,    gunshipChain2Pool,           ChainSegment,   [3][7],  ResetChainSegment) \
+  X(Family,           Gunship,                  gunshipTable,                FlyerRecord,    [3],     ResetFlyerSlot, ops) \
+  X(Stream,           GunshipStream,            gunshipStreamPool,           FallingShot,    [3][5],  ResetEnemyFallingShot, ops) \
+  X(SwingingChain,    GunshipSwingingChain1,    gunshipChain1Pool,           ChainSegment,   [3][7],  ResetChainSegment, ops) \
+  X(SwingingChain,    GunshipSwingingChain2,    gunshipChain2Pool,           ChainSegment,   [3][7],  ResetChainSegment, ops) \
   X(SpareTable,       SpareTableA,              spareTableA,                 FlyerRecord,    [3],     ResetFlyerSlot) \
   X(LockMarkers,      SpareTableAMarkers,       spareTableAMarkers,          LockMarker,     [3],     ResetLockMarker) \
   X(SpareTable,       SpareTableB,              spareTableB,                 FlyerRecord,    [3],     ResetFlyerSlot) \
   X(LockMarkers,      SpareTableBMarkers,       spareTableBMarkers,          LockMarker,     [3],     ResetLockMarker) \
-  X(Family,           LightFighterL,            lightFighterLTable,          FlyerRecord,    [4],     ResetFlyerSlotKeepFrame2) \
-  X(AimedShot,        LightFighterLAimedShot,   lightFighterLAimedShotPool,  LineShot,       [4],     ResetLineShot) \
-  X(Family,           LightFighterR,            lightFighterRTable,          FlyerRecord,    [4],     ResetFlyerSlotKeepFrame2) \
-  X(AimedShot,        LightFighterRAimedShot,   lightFighterRAimedShotPool,  LineShot,       [4],     ResetLightFighterRShot) \
+  X(Family,           LightFighterL,            lightFighterLTable,          FlyerRecord,    [4],     ResetFlyerSlotKeepFrame2, ops) \
+  X(AimedShot,        LightFighterLAimedShot,   lightFighterLAimedShotPool,  LineShot,       [4],     ResetLineShot, ops) \
+  X(Family,           LightFighterR,            lightFighterRTable,          FlyerRecord,    [4],     ResetFlyerSlotKeepFrame2, ops) \
+  X(AimedShot,        LightFighterRAimedShot,   lightFighterRAimedShotPool,  LineShot,       [4],     ResetLightFighterRShot, ops) \
   X(Family,           SpinnerL,                 spinnerLTable,               SpinnerRecord,  [3],     ResetSpinnerSlot) \
   X(LockMarkers,      SpinnerLMarkers,          spinnerLMarkers,             LockMarker,     [3],     ResetLockMarker) \
   X(SlotGradedLine,   SpinnerLGradedLine1,      spinnerLGradedLine1Pool,     LineShot,       [3][5],  ResetLineShot) \
@@ -102,48 +107,48 @@
   X(DropShot,         CruiserRDropShot3,        cruiserRDropShot3Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
   X(DropShot,         CruiserRDropShot4,        cruiserRDropShot4Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
   X(DropShot,         CruiserRDropShot5,        cruiserRDropShot5Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(Family,           DiverL,                   diverLTable,                 FlyerRecord,    [3],     ResetFlyerSlot) \
+  X(Family,           DiverL,                   diverLTable,                 FlyerRecord,    [3],     ResetFlyerSlot, ops) \
   X(LockMarkers,      DiverLMarkers,            diverLMarkers,               LockMarker,     [3],     ResetLockMarker) \
-  X(SlantStream,      DiverLSlantStream,        diverLSlantStreamPool,       FallingShot,    [15],    ResetEnemyFallingShot) \
-  X(DropShot,         DiverLDropShot1,          diverLDropShot1Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverLDropShot2,          diverLDropShot2Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverLDropShot3,          diverLDropShot3Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverLDropShot4,          diverLDropShot4Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverLDropShot5,          diverLDropShot5Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(Family,           FlankDiverL,              flankDiverLTable,            FlyerRecord,    [2],     ResetFlyerSlot) \
-  X(SlantStream,      FlankDiverLSlantStream,   flankDiverLSlantStreamPool,  FallingShot,    [10],    ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverLDropShot1,     flankDiverLDropShot1Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverLDropShot2,     flankDiverLDropShot2Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverLDropShot3,     flankDiverLDropShot3Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverLDropShot4,     flankDiverLDropShot4Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverLDropShot5,     flankDiverLDropShot5Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(Family,           DiverTrainL,              diverTrainLTable,            FormationRecord,[5],     ResetTrainSlot) \
-  X(DropShot,         DiverTrainLDropShot1,     diverTrainLDropShot1Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainLDropShot2,     diverTrainLDropShot2Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainLDropShot3,     diverTrainLDropShot3Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainLDropShot4,     diverTrainLDropShot4Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainLDropShot5,     diverTrainLDropShot5Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(Family,           DiverR,                   diverRTable,                 FlyerRecord,    [3],     ResetFlyerSlot) \
+  X(SlantStream,      DiverLSlantStream,        diverLSlantStreamPool,       FallingShot,    [15],    ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverLDropShot1,          diverLDropShot1Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverLDropShot2,          diverLDropShot2Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverLDropShot3,          diverLDropShot3Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverLDropShot4,          diverLDropShot4Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverLDropShot5,          diverLDropShot5Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(Family,           FlankDiverL,              flankDiverLTable,            FlyerRecord,    [2],     ResetFlyerSlot, ops) \
+  X(SlantStream,      FlankDiverLSlantStream,   flankDiverLSlantStreamPool,  FallingShot,    [10],    ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverLDropShot1,     flankDiverLDropShot1Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverLDropShot2,     flankDiverLDropShot2Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverLDropShot3,     flankDiverLDropShot3Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverLDropShot4,     flankDiverLDropShot4Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverLDropShot5,     flankDiverLDropShot5Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(Family,           DiverTrainL,              diverTrainLTable,            FormationRecord,[5],     ResetTrainSlot, ops) \
+  X(DropShot,         DiverTrainLDropShot1,     diverTrainLDropShot1Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainLDropShot2,     diverTrainLDropShot2Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainLDropShot3,     diverTrainLDropShot3Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainLDropShot4,     diverTrainLDropShot4Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainLDropShot5,     diverTrainLDropShot5Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(Family,           DiverR,                   diverRTable,                 FlyerRecord,    [3],     ResetFlyerSlot, ops) \
   X(LockMarkers,      DiverRMarkers,            diverRMarkers,               LockMarker,     [3],     ResetLockMarker) \
-  X(SlantStream,      DiverRSlantStream,        diverRSlantStreamPool,       FallingShot,    [15],    ResetEnemyFallingShot) \
-  X(DropShot,         DiverRDropShot1,          diverRDropShot1Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverRDropShot2,          diverRDropShot2Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverRDropShot3,          diverRDropShot3Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverRDropShot4,          diverRDropShot4Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverRDropShot5,          diverRDropShot5Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(Family,           FlankDiverR,              flankDiverRTable,            FlyerRecord,    [2],     ResetFlyerSlot) \
-  X(SlantStream,      FlankDiverRSlantStream,   flankDiverRSlantStreamPool,  FallingShot,    [10],    ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverRDropShot1,     flankDiverRDropShot1Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverRDropShot2,     flankDiverRDropShot2Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverRDropShot3,     flankDiverRDropShot3Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverRDropShot4,     flankDiverRDropShot4Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(DropShot,         FlankDiverRDropShot5,     flankDiverRDropShot5Pool,    FallingShot,    [2],     ResetEnemyFallingShot) \
-  X(Family,           DiverTrainR,              diverTrainRTable,            FormationRecord,[5],     ResetTrainSlot) \
-  X(DropShot,         DiverTrainRDropShot1,     diverTrainRDropShot1Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainRDropShot2,     diverTrainRDropShot2Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainRDropShot3,     diverTrainRDropShot3Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainRDropShot4,     diverTrainRDropShot4Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
-  X(DropShot,         DiverTrainRDropShot5,     diverTrainRDropShot5Pool,    FallingShot,    [5],     ResetEnemyFallingShot) \
+  X(SlantStream,      DiverRSlantStream,        diverRSlantStreamPool,       FallingShot,    [15],    ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverRDropShot1,          diverRDropShot1Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverRDropShot2,          diverRDropShot2Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverRDropShot3,          diverRDropShot3Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverRDropShot4,          diverRDropShot4Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverRDropShot5,          diverRDropShot5Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(Family,           FlankDiverR,              flankDiverRTable,            FlyerRecord,    [2],     ResetFlyerSlot, ops) \
+  X(SlantStream,      FlankDiverRSlantStream,   flankDiverRSlantStreamPool,  FallingShot,    [10],    ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverRDropShot1,     flankDiverRDropShot1Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverRDropShot2,     flankDiverRDropShot2Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverRDropShot3,     flankDiverRDropShot3Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverRDropShot4,     flankDiverRDropShot4Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         FlankDiverRDropShot5,     flankDiverRDropShot5Pool,    FallingShot,    [2],     ResetEnemyFallingShot, ops) \
+  X(Family,           DiverTrainR,              diverTrainRTable,            FormationRecord,[5],     ResetTrainSlot, ops) \
+  X(DropShot,         DiverTrainRDropShot1,     diverTrainRDropShot1Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainRDropShot2,     diverTrainRDropShot2Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainRDropShot3,     diverTrainRDropShot3Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainRDropShot4,     diverTrainRDropShot4Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         DiverTrainRDropShot5,     diverTrainRDropShot5Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
   X(Family,           TopWingL,                 topWingLTable,               FormationRecord,[5],     ResetWingSlot) \
   X(EnemyGradedLine,  TopWingLGradedLine1,      topWingLGradedLine1Pool,     LineShot,       [4],     ResetLineShot) \
   X(EnemyGradedLine,  TopWingLGradedLine2,      topWingLGradedLine2Pool,     LineShot,       [5],     ResetLineShot) \
@@ -156,14 +161,14 @@
   X(Family,           BottomWingR,              bottomWingRTable,            FormationRecord,[5],     ResetWingSlot) \
   X(EnemyGradedLine,  BottomWingRGradedLine1,   bottomWingRGradedLine1Pool,  LineShot,       [4],     ResetLineShot) \
   X(EnemyGradedLine,  BottomWingRGradedLine2,   bottomWingRGradedLine2Pool,  LineShot,       [5],     ResetLineShot) \
-  X(Family,           FlankWingL,               flankWingLTable,             FormationRecord,[5],     ResetWingSlot) \
-  X(AimedShot,        FlankWingLAimedShot,      flankWingLAimedShotPool,     LineShot,       [5],     ResetLineShot) \
-  X(Family,           FlankWingR,               flankWingRTable,             FormationRecord,[5],     ResetWingSlot) \
-  X(AimedShot,        FlankWingRAimedShot,      flankWingRAimedShotPool,     LineShot,       [5],     ResetLineShot) \
-  X(Family,           RiseWingL,                riseWingLTable,              FormationRecord,[5],     ResetWingSlot) \
-  X(AimedShot,        RiseWingLAimedShot,       riseWingLAimedShotPool,      LineShot,       [5],     ResetLineShot) \
-  X(Family,           RiseWingR,                riseWingRTable,              FormationRecord,[5],     ResetWingSlot) \
-  X(AimedShot,        RiseWingRAimedShot,       riseWingRAimedShotPool,      LineShot,       [5],     ResetLineShot)
+  X(Family,           FlankWingL,               flankWingLTable,             FormationRecord,[5],     ResetWingSlot, ops) \
+  X(AimedShot,        FlankWingLAimedShot,      flankWingLAimedShotPool,     LineShot,       [5],     ResetLineShot, ops) \
+  X(Family,           FlankWingR,               flankWingRTable,             FormationRecord,[5],     ResetWingSlot, ops) \
+  X(AimedShot,        FlankWingRAimedShot,      flankWingRAimedShotPool,     LineShot,       [5],     ResetLineShot, ops) \
+  X(Family,           RiseWingL,                riseWingLTable,              FormationRecord,[5],     ResetWingSlot, ops) \
+  X(AimedShot,        RiseWingLAimedShot,       riseWingLAimedShotPool,      LineShot,       [5],     ResetLineShot, ops) \
+  X(Family,           RiseWingR,                riseWingRTable,              FormationRecord,[5],     ResetWingSlot, ops) \
+  X(AimedShot,        RiseWingRAimedShot,       riseWingRAimedShotPool,      LineShot,       [5],     ResetLineShot, ops)
 // clang-format on
 
 MOKSELA_ENEMY_POOLS(MOKSELA_POOL_DECLARE)

@@ -1,6 +1,7 @@
 // The hit pass of the player's weapons: once a frame it picks up the power
 // item, moves the wide, narrow and barrage shots and settles every hit they
-// make on the enemy families and the bosses.
+// make on the enemy families and the bosses. The bomb's shards are settled
+// against the same tables (BombShardHits).
 //
 // Every box bound is inclusive, and every float position is truncated to a
 // whole pixel before it enters a box. The pass reads neither a slot's
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum ShotKindIndex { kWideShot, kNarrowShot, kBarrageShot, kShotKinds };
+enum ShotKindIndex { kWideShot, kNarrowShot, kBarrageShot, kBombShard, kShotKinds };
 
 // ---- Enemy families ----
 
@@ -37,7 +38,8 @@ SlotView ReadSlot(int j) {
 }
 
 // One shot kind's test against one family: slots with y below yBound are
-// not tested; the box is ex + xlo .. ex + xhi by ey - 60 .. ey + 50.
+// not tested; the box is ex + xlo .. ex + xhi by ey - 60 .. ey + 50. The
+// bomb does not test the swarm: its bound is one no slot reaches.
 struct EnemyBox {
   float yBound;
   int xlo, xhi;
@@ -48,39 +50,41 @@ struct EnemyTarget {
   SlotView (*slot)(int j);
   int slots;
   void (*destroy)(int j);
-  EnemyBox box[kShotKinds];  // wide, narrow, barrage
+  EnemyBox box[kShotKinds];  // wide, narrow, barrage, bomb shard
 };
+
+constexpr float kNeverY = 1e30f;
 
 #define MOKSELA_TARGET(table, destroy) ReadSlot<table>, static_cast<int>(RecordCount(table)), destroy
 
 // clang-format off
 const EnemyTarget kEnemyTargets[] = {
-  //                                                 wide                  narrow                barrage
-  {MOKSELA_TARGET(swarmTable, SwarmDestroy),                 {{-10, -40, 50, 100}, {-10, -40, 50, 100}, {-10, -40, 50, 100}}},
-  {MOKSELA_TARGET(gunshipTable, GunshipDestroy),             {{-15, -40, 50, 100}, {-10, -60, 70, 50},  {-45, -20, 70, 50}}},
-  {MOKSELA_TARGET(lightFighterLTable, LightFighterLDestroy), {{-10, -40, 40, 100}, {-10, -60, 60, 50},  {-50, -20, 60, 50}}},
-  {MOKSELA_TARGET(lightFighterRTable, LightFighterRDestroy), {{-10, -40, 40, 100}, {-10, -60, 60, 50},  {-50, -20, 60, 50}}},
-  {MOKSELA_TARGET(spinnerLTable, SpinnerLDestroy),           {{-10, -40, 60, 150}, {-10, -60, 80, 50},  {-60, -20, 80, 50}}},
-  {MOKSELA_TARGET(spinnerRTable, SpinnerRDestroy),           {{-10, -40, 60, 150}, {-10, -60, 80, 50},  {-60, -20, 80, 50}}},
-  {MOKSELA_TARGET(bomberTable, BomberDestroy),               {{-10, -40, 60, 100}, {-10, -60, 80, 50},  {-30, -20, 80, 50}}},
-  {MOKSELA_TARGET(sideCraftLTable, SideCraftLDestroy),       {{-10, -40, 60, 200}, {-10, -60, 80, 50},  {-30, -20, 80, 50}}},
-  {MOKSELA_TARGET(sideCraftRTable, SideCraftRDestroy),       {{-10, -40, 60, 200}, {-10, -60, 80, 50},  {-30, -20, 80, 50}}},
-  {MOKSELA_TARGET(cruiserLTable, CruiserLDestroy),           {{-10, 0, 140, 100},  {-10, 0, 140, 50},   {5, 0, 180, 50}}},
-  {MOKSELA_TARGET(cruiserRTable, CruiserRDestroy),           {{-10, 0, 140, 100},  {-10, 0, 140, 50},   {5, 0, 180, 50}}},
-  {MOKSELA_TARGET(diverLTable, DiverLDestroy),               {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
-  {MOKSELA_TARGET(flankDiverLTable, FlankDiverLDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
-  {MOKSELA_TARGET(diverTrainLTable, DiverTrainLDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
-  {MOKSELA_TARGET(diverRTable, DiverRDestroy),               {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
-  {MOKSELA_TARGET(flankDiverRTable, FlankDiverRDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
-  {MOKSELA_TARGET(diverTrainRTable, DiverTrainRDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}}},
-  {MOKSELA_TARGET(topWingLTable, TopWingLDestroy),           {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
-  {MOKSELA_TARGET(topWingRTable, TopWingRDestroy),           {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
-  {MOKSELA_TARGET(bottomWingLTable, BottomWingLDestroy),     {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
-  {MOKSELA_TARGET(bottomWingRTable, BottomWingRDestroy),     {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
-  {MOKSELA_TARGET(flankWingLTable, FlankWingLDestroy),       {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
-  {MOKSELA_TARGET(flankWingRTable, FlankWingRDestroy),       {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
-  {MOKSELA_TARGET(riseWingLTable, RiseWingLDestroy),         {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-32, 0, 80, 50}}},
-  {MOKSELA_TARGET(riseWingRTable, RiseWingRDestroy),         {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}}},
+  //                                                 wide                  narrow                barrage               bomb shard
+  {MOKSELA_TARGET(swarmTable, SwarmDestroy),                 {{-10, -40, 50, 100}, {-10, -40, 50, 100}, {-10, -40, 50, 100}, {kNeverY, 0, 0, 0}}},
+  {MOKSELA_TARGET(gunshipTable, GunshipDestroy),             {{-15, -40, 50, 100}, {-10, -60, 70, 50},  {-45, -20, 70, 50}, {-45, -60, 70, 50}}},
+  {MOKSELA_TARGET(lightFighterLTable, LightFighterLDestroy), {{-10, -40, 40, 100}, {-10, -60, 60, 50},  {-50, -20, 60, 50}, {-50, -60, 60, 50}}},
+  {MOKSELA_TARGET(lightFighterRTable, LightFighterRDestroy), {{-10, -40, 40, 100}, {-10, -60, 60, 50},  {-50, -20, 60, 50}, {-50, -60, 60, 50}}},
+  {MOKSELA_TARGET(spinnerLTable, SpinnerLDestroy),           {{-10, -40, 60, 150}, {-10, -60, 80, 50},  {-60, -20, 80, 50}, {-60, -60, 80, 50}}},
+  {MOKSELA_TARGET(spinnerRTable, SpinnerRDestroy),           {{-10, -40, 60, 150}, {-10, -60, 80, 50},  {-60, -20, 80, 50}, {-60, -60, 80, 50}}},
+  {MOKSELA_TARGET(bomberTable, BomberDestroy),               {{-10, -40, 60, 100}, {-10, -60, 80, 50},  {-30, -20, 80, 50}, {-30, -60, 80, 50}}},
+  {MOKSELA_TARGET(sideCraftLTable, SideCraftLDestroy),       {{-10, -40, 60, 200}, {-10, -60, 80, 50},  {-30, -20, 80, 50}, {-30, -60, 80, 50}}},
+  {MOKSELA_TARGET(sideCraftRTable, SideCraftRDestroy),       {{-10, -40, 60, 200}, {-10, -60, 80, 50},  {-30, -20, 80, 50}, {-30, -60, 80, 50}}},
+  {MOKSELA_TARGET(cruiserLTable, CruiserLDestroy),           {{-10, 0, 140, 100},  {-10, 0, 140, 50},   {5, 0, 180, 50}, {-30, 0, 140, 50}}},
+  {MOKSELA_TARGET(cruiserRTable, CruiserRDestroy),           {{-10, 0, 140, 100},  {-10, 0, 140, 50},   {5, 0, 180, 50}, {-30, 0, 140, 50}}},
+  {MOKSELA_TARGET(diverLTable, DiverLDestroy),               {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}, {-30, 0, 30, 50}}},
+  {MOKSELA_TARGET(flankDiverLTable, FlankDiverLDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}, {-30, 0, 30, 50}}},
+  {MOKSELA_TARGET(diverTrainLTable, DiverTrainLDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}, {-30, 0, 30, 50}}},
+  {MOKSELA_TARGET(diverRTable, DiverRDestroy),               {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}, {-30, 0, 30, 50}}},
+  {MOKSELA_TARGET(flankDiverRTable, FlankDiverRDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}, {-30, 0, 30, 50}}},
+  {MOKSELA_TARGET(diverTrainRTable, DiverTrainRDestroy),     {{-10, 0, 30, 20},    {-10, 0, 30, 50},    {-30, 0, 70, 50}, {-30, 0, 30, 50}}},
+  {MOKSELA_TARGET(topWingLTable, TopWingLDestroy),           {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
+  {MOKSELA_TARGET(topWingRTable, TopWingRDestroy),           {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
+  {MOKSELA_TARGET(bottomWingLTable, BottomWingLDestroy),     {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
+  {MOKSELA_TARGET(bottomWingRTable, BottomWingRDestroy),     {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
+  {MOKSELA_TARGET(flankWingLTable, FlankWingLDestroy),       {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
+  {MOKSELA_TARGET(flankWingRTable, FlankWingRDestroy),       {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
+  {MOKSELA_TARGET(riseWingLTable, RiseWingLDestroy),         {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-32, 0, 80, 50}, {-32, 0, 40, 50}}},
+  {MOKSELA_TARGET(riseWingRTable, RiseWingRDestroy),         {{-10, 0, 40, 100},   {-10, 0, 40, 50},    {-30, 0, 80, 50}, {-30, 0, 40, 50}}},
 };
 // clang-format on
 #undef MOKSELA_TARGET
@@ -88,24 +92,25 @@ const EnemyTarget kEnemyTargets[] = {
 // ---- Bosses ----
 
 // The box is bx + xlo .. bx + xhi by by + 10 .. by + 200; the barrage's
-// reaches further right than the main shots'.
+// reaches further right than the main shots', the bomb's is the main one.
 struct BossTarget {
   BossRecord* boss;
   void (*markHit)();
   int xlo, xhiMain, xhiBarrage;
-  int points[kShotKinds];  // wide, narrow, barrage
+  int points[kShotKinds];  // wide, narrow, barrage, bomb shard
+  float bombDamage;        // hp per second a shard takes off
 };
 
 // clang-format off
 const BossTarget kBossTargets[] = {
-  {&boss1,  Boss1MarkHit,  80, 300, 340, {100, 50, 50}},
-  {&bossA2, BossA2MarkHit, 80, 300, 340, {100, 50, 50}},
-  {&boss5,  Boss5MarkHit,  80, 320, 360, {100, 50, 50}},
-  {&boss3,  Boss3MarkHit,  80, 300, 340, {100, 50, 50}},
-  {&boss4,  Boss4MarkHit,  50, 270, 310, {100, 50, 50}},
-  {&bossA4, BossA4MarkHit, 50, 330, 370, {250, 50, 50}},
-  {&boss2,  Boss2MarkHit,  50, 390, 430, {250, 60, 60}},
-  {&bossA5, BossA5MarkHit, 50, 370, 410, {100, 50, 50}},
+  {&boss1,  Boss1MarkHit,  80, 300, 340, {100, 50, 50, 50}, 40},
+  {&bossA2, BossA2MarkHit, 80, 300, 340, {100, 50, 50, 50}, 40},
+  {&boss5,  Boss5MarkHit,  80, 320, 360, {100, 50, 50, 50}, 40},
+  {&boss3,  Boss3MarkHit,  80, 300, 340, {100, 50, 50, 50}, 40},
+  {&boss4,  Boss4MarkHit,  50, 270, 310, {100, 50, 50, 50}, 40},
+  {&bossA4, BossA4MarkHit, 50, 330, 370, {250, 50, 50, 50}, 35},
+  {&boss2,  Boss2MarkHit,  50, 390, 430, {250, 60, 60, 60}, 35},
+  {&bossA5, BossA5MarkHit, 50, 370, 410, {100, 50, 50, 50}, 40},
 };
 // clang-format on
 
@@ -131,8 +136,8 @@ void EnemyTest(ShotKindIndex kind, int sx, int sy) {
 }
 
 // A main shot is used up by its first boss but still meets the bosses after
-// it in the table this frame; `active` is null for a barrage shot, which
-// flies on.
+// it in the table this frame; `active` is null for a barrage shot or a bomb
+// shard, which fly on.
 void BossTest(ShotKindIndex kind, int sx, int sy, int32_t* active) {
   for (const BossTarget& t : kBossTargets) {
     BossRecord& b = *t.boss;
@@ -146,7 +151,7 @@ void BossTest(ShotKindIndex kind, int sx, int sy, int32_t* active) {
       *active = 0;
       b.hp -= kMainShotDamage * frameDelta;
     } else {
-      b.hp -= kBarrageShotDamage * frameDelta;
+      b.hp -= (kind == kBombShard ? t.bombDamage : kBarrageShotDamage) * frameDelta;
     }
   }
 }
@@ -243,4 +248,9 @@ void PlayerWeaponsUpdate() {
   MainShotsPass(wideShots, liveWideCount, kWideShot);
   MainShotsPass(narrowShots, liveNarrowCount, kNarrowShot);
   BarragePass();
+}
+
+void BombShardHits(int sx, int sy) {
+  EnemyTest(kBombShard, sx, sy);
+  BossTest(kBombShard, sx, sy, nullptr);
 }

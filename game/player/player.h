@@ -73,6 +73,14 @@ void PlayerShotDraw();
 
 // ---- Hit pass ----
 void PlayerWeaponsUpdate();
+// The bomb: eight rings of ten shards. Nothing in the game starts it (see
+// bomb.cpp), but every stage draws and updates its shards.
+void BombDraw();
+void BombShardSpawn(int k);
+void BombLaunch();
+void BombUpdate();
+// A bomb shard at (sx, sy) against every enemy family and boss.
+void BombShardHits(int sx, int sy);
 
 // ---- Death debris and respawn ----
 void PlayerDeathUpdate();

@@ -86,40 +86,41 @@ void Glow(int picture, int x, int y, int w, int h) {
 }
 
 struct ShotLook {
-  int first, last;  // slots
   const int* levelOne;
   const int* levelThree;
   int w, h;
   int offsetX, offsetY;  // from the record's x, y
 };
 
-void DrawBarrage(const ShotLook& look) {
+// Barrage slots first..last, all in one look.
+void DrawBarrage(int first, int last, const ShotLook& look) {
   const int picture = Look(*look.levelOne, *look.levelThree);
-  for (int i = look.first; i <= look.last; ++i) {
+  for (int i = first; i <= last; ++i) {
     const BarrageShot& s = barrageShots[i];
     if (s.active) Glow(picture, s.x + look.offsetX, s.y + look.offsetY, look.w, look.h);
   }
 }
 
+// A narrow or wide shot in the look of its group.
 void DrawShot(const PlayerShot& s, const ShotLook (&looks)[3], int slot) {
   if (!s.active) return;
   const ShotLook& look = looks[slot / kGroupSize];
   Glow(Look(*look.levelOne, *look.levelThree), s.x + look.offsetX, s.y + look.offsetY, look.w, look.h);
 }
 
-const ShotLook kBarrageLooks[2] = {
-    {2 * kBarrageQuarter, 4 * kBarrageQuarter - 1, &imgMOK2, &imgMOK22, 20, 20, 0, 0},
-    {0, 2 * kBarrageQuarter - 1, &imgMOK1, &imgMOK11, 30, 30, -5, -5},
-};
+// Quarters 0 and 1 (slots 0–99) and quarters 2 and 3 (100–199).
+const ShotLook kBarrageOuterLook{&imgMOK1, &imgMOK11, 30, 30, -5, -5};
+const ShotLook kBarrageInnerLook{&imgMOK2, &imgMOK22, 20, 20, 0, 0};
+// Centre, left and right groups.
 const ShotLook kNarrowLooks[3] = {
-    {0, 25, &imgSFLH1, &imgSFLH11, 60, 60, 0, 0},
-    {26, 51, &imgSFLH2, &imgSFLH22, 60, 60, 0, 0},
-    {52, 77, &imgSFLH3, &imgSFLH33, 60, 60, 0, 0},
+    {&imgSFLH1, &imgSFLH11, 60, 60, 0, 0},
+    {&imgSFLH2, &imgSFLH22, 60, 60, 0, 0},
+    {&imgSFLH3, &imgSFLH33, 60, 60, 0, 0},
 };
 const ShotLook kWideLooks[3] = {
-    {0, 25, &imgFLW1_3, &imgFLW11, 120, 60, -30, 0},
-    {26, 51, &imgFLW2_1, &imgFLW22, 60, 60, 0, 0},
-    {52, 77, &imgFLW3_2, &imgFLW33, 60, 60, 0, 0},
+    {&imgFLW1_3, &imgFLW11, 120, 60, -30, 0},
+    {&imgFLW2_1, &imgFLW22, 60, 60, 0, 0},
+    {&imgFLW3_2, &imgFLW33, 60, 60, 0, 0},
 };
 
 }  // namespace
@@ -159,7 +160,8 @@ void PlayerShotDraw() {
   if (shipKind != 1) return;
   const int px = TruncToInt(playerX), py = TruncToInt(playerY);
 
-  for (const ShotLook& look : kBarrageLooks) DrawBarrage(look);
+  DrawBarrage(2 * kBarrageQuarter, 4 * kBarrageQuarter - 1, kBarrageInnerLook);
+  DrawBarrage(0, 2 * kBarrageQuarter - 1, kBarrageOuterLook);
 
   if (narrowShotFlash) {
     Glow(Look(imgFLHST, imgFLHST3), px - 5, py - 15, 70, 36);

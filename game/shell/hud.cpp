@@ -17,19 +17,14 @@
 float gameOverZoom = 0.0f;
 float gameOverTimer = 0.0f;
 
+const DigitFont kLargeDigits{&imgSUJI09, 0, 20, 0, 25, 20, 20};
+
 namespace {
 
-// A row of digit pictures cut from a sheet: digit d at left + pitch·d.
-struct DigitFont {
-  const int* picture;
-  int left, pitch, top, bottom, width;
-  int step;  // screen distance between digits
-};
-const DigitFont kLargeDigits{&imgSUJI09, 0, 20, 0, 25, 20, 20};
 const DigitFont kSmallDigits{&imgMYMY, 8, 7, 70, 80, 7, 10};
 
-// Formats `value` with `format` and draws the first `width` characters:
-// a value with more digits shows its leading ones.
+}  // namespace
+
 void DrawNumber(const DigitFont& f, const char* format, int value, int width, int x, int y) {
   char text[32];
   std::snprintf(text, sizeof text, format, value);
@@ -40,8 +35,6 @@ void DrawNumber(const DigitFont& f, const char* format, int value, int width, in
     zuDraw::DrawObject(x + f.step * i, y, *f.picture, left, f.top, left + f.width, f.bottom);
   }
 }
-
-}  // namespace
 
 void HudDraw() {
   const int dx = layout->offsetX;

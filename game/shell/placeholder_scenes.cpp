@@ -2,7 +2,6 @@
 // code replaces it here.
 #include "game/shell/scenes.h"
 
-void Stage1Scene() {}
 void Stage2Scene() {}
 void StageA2Scene() {}
 void Stage3Scene() {}
@@ -10,4 +9,3 @@ void Stage4Scene() {}
 void StageA4Scene() {}
 void Stage5Scene() {}
 void StageA5Scene() {}
-void EndingScene() {}

@@ -7,6 +7,7 @@
 #include "engine/system.h"
 #include "game/player/player.h"
 #include "game/shell/assets.h"
+#include "game/shell/ending.h"
 #include "game/shell/hud.h"
 #include "game/shell/registry.h"
 #include "game/shell/resets.h"
@@ -85,6 +86,20 @@ void RegisterGameWords() {
   RegisterWord("zuSound::available", &zuSound::available);
   RegisterWord("zuSound::midiOpen", &zuSound::midiOpen);
   RegisterWord("zuSound::midiLoop", &zuSound::midiLoop);
+  // Text and fonts: the last font's height, the text colours, the faces
+  // found, and the frame-rate line.
+  RegisterWord("zuDraw::fontHeight", &zuDraw::fontHeight);
+  RegisterWord("zuDraw::textColor", &zuDraw::textColor);
+  RegisterWord("zuDraw::backColor", &zuDraw::backColor);
+  RegisterWord("zuDraw::fontFaceCount", &zuDraw::fontFaceCount);
+  RegisterWord("zuDraw::boxBlit", &zuDraw::boxBlit);
+  RegisterWord("zuDraw::fps", &zuDraw::fps);
+  RegisterWord("zuDraw::fpsMax", &zuDraw::fpsMax);
+  RegisterWord("zuDraw::fpsMin", &zuDraw::fpsMin);
+  RegisterWord("zuDraw::fpsFrameCount", &zuDraw::fpsFrameCount);
+  RegisterWord("zuDraw::fpsSampleStart", &zuDraw::fpsSampleStart);
+  // The ending's ranking board as last drawn.
+  for (int r = 0; r < kRankingRows; ++r) RegisterWord("rankingRows[" + std::to_string(r) + "]", &rankingRows[r]);
   // Every pool's fields and the words the resets set.
   RegisterResetWords();
   RegisterPlayerWords();

@@ -18,6 +18,14 @@
 // a template its operations: append its constants as further columns of its
 // lines and expand the lists with MOKSELA_OPS, which writes them for the
 // lines of that Kind (game/enemies/pool_ops.h).
+//
+// The boss core and the boss weapon templates take one further column, a
+// parenthesised list of the instance's constants (each template's header
+// says what it reads: game/stages/common/boss_core.h,
+// game/stages/weapons/*.h, game/enemies/fan_volley.h). A boss's operations
+// are declared with MOKSELA_BOSS_DECLARE_OPS (game/stages/common/boss_ops.h)
+// and written in one .cpp per boss through
+// game/stages/common/boss_weapon_ops.h (stage 1: game/stages/stage1/).
 #pragma once
 
 #include "game/enemies/records.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -253,8 +254,10 @@ TEST_F(EffectsTest, NoEffectWritesOutsideTheClipOrReadsOutsideThePicture) {
               << e.name << " at (" << pl[0] << ", " << pl[1] << ") src " << src[0] << "," << src[1] << "," << src[2]
               << "," << src[3];
           EXPECT_TRUE(PaddingIntact()) << e.name;
-          for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) ASSERT_NE(At(x, y), kSentinel) << e.name << " read past a picture's row";
+          // The padding is intact, so any further sentinel came from a read
+          // past the end of a picture's row.
+          const std::vector<uint16_t> after = Snapshot();
+          EXPECT_EQ(std::count(after.begin(), after.end(), kSentinel), kH * (Back().Pitch() - kW)) << e.name;
         }
 }
 

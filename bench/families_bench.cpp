@@ -1,0 +1,161 @@
+// One play frame of the stage-1 squadrons with every slot and every bullet
+// of their pools in flight on the screen (update, move and draw), beside a
+// full-screen memcpy in the same run.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/system.h"
+#include "game/enemies/families.h"
+#include "game/player/player.h"
+#include "game/shell/program.h"
+#include "game/shell/resets.h"
+#include "game/shell/state.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+void BM_FullScreenMemcpyBesideFamilies(benchmark::State& state) {
+  const size_t bytes = 640 * 480 * 2;
+  std::vector<unsigned char> a(bytes, 1), b(bytes);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+}
+BENCHMARK(BM_FullScreenMemcpyBesideFamilies);
+
+std::string BinaryDir() {
+  char path[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "./";
+  path[n] = 0;
+  std::string p(path);
+  return p.substr(0, p.rfind('/') + 1);
+}
+
+// Puts every record of a pool in flight somewhere on the playfield.
+template <class T>
+void Fly(T& pool, float speed) {
+  int i = 0;
+  ForEachRecord(pool, [&](auto& r) {
+    r.active = 1;
+    r.x = 150.0f + static_cast<float>((i * 37) % 320);
+    r.y = 20.0f + static_cast<float>((i * 53) % 400);
+    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LineShot> ||
+                  std::is_same_v<std::decay_t<decltype(r)>, ChainSegment>) {
+      r.speed = speed;
+      r.angle = 1.0f + 0.1f * static_cast<float>(i % 7);
+    }
+    ++i;
+  });
+}
+
+void AllInFlight() {
+  Fly(swarmTable, 0);
+  Fly(swarmAimedShotPool, 200);
+  Fly(swarmGradedLinePool, 300);
+  Fly(gunshipTable, 0);
+  Fly(gunshipStreamPool, 0);
+  Fly(gunshipChain1Pool, 230);
+  Fly(gunshipChain2Pool, 230);
+  Fly(lightFighterLTable, 0);
+  Fly(lightFighterRTable, 0);
+  Fly(lightFighterLAimedShotPool, 150);
+  Fly(lightFighterRAimedShotPool, 150);
+  Fly(flankDiverLTable, 0);
+  Fly(flankDiverRTable, 0);
+  Fly(flankDiverLSlantStreamPool, 0);
+  Fly(flankDiverRSlantStreamPool, 0);
+  Fly(diverTrainLTable, 0);
+  Fly(diverTrainRTable, 0);
+  for (auto* p : {&diverTrainLDropShot1Pool, &diverTrainLDropShot2Pool, &diverTrainLDropShot3Pool,
+                  &diverTrainLDropShot4Pool, &diverTrainRDropShot1Pool, &diverTrainRDropShot2Pool,
+                  &diverTrainRDropShot3Pool, &diverTrainRDropShot4Pool})
+    Fly(*p, 0);
+  Fly(flankWingLTable, 0);
+  Fly(flankWingRTable, 0);
+  Fly(riseWingLTable, 0);
+  Fly(riseWingRTable, 0);
+  for (auto* t : {&flankWingLTable, &flankWingRTable, &riseWingLTable, &riseWingRTable})
+    for (FormationRecord& r : *t) r.patternTimer = 50.0f;  // flying the long window, not firing
+  Fly(flankWingLAimedShotPool, 250);
+  Fly(flankWingRAimedShotPool, 250);
+  Fly(riseWingLAimedShotPool, 250);
+  Fly(riseWingRAimedShotPool, 250);
+}
+
+// The squadron pass and the bullet pass of a stage-1 frame.
+void SquadronFrame() {
+  static const int kPattern[9] = {1, 2, 2, 3, 4, 5, 6, 7, 8}, kBody[9] = {1, 1, 1, 2, 2, 0, 0, 0, 0};
+  for (int i = 0; i < 15; ++i) {
+    SwarmUpdate(i, kPattern[i % 9]);
+    SwarmDraw(i, kBody[i % 9]);
+  }
+  GunshipUpdate(), GunshipDraw();
+  FlankDiverLUpdate(), FlankDiverLDraw();
+  FlankDiverRUpdate(), FlankDiverRDraw();
+  LightFighterLUpdate(), LightFighterLDraw();
+  LightFighterRUpdate(), LightFighterRDraw();
+  FlankWingLUpdate(), FlankWingLDraw();
+  FlankWingRUpdate(), FlankWingRDraw();
+  RiseWingLUpdate(), RiseWingLDraw();
+  RiseWingRUpdate(), RiseWingRDraw();
+  DiverTrainLUpdate(), DiverTrainLDraw();
+  DiverTrainRUpdate(), DiverTrainRDraw();
+  for (int i = 0; i < 15; ++i) {
+    SwarmAimedShotMove(i), SwarmAimedShotDraw(i, i & 1);
+    SwarmGradedLineMove(i), SwarmGradedLineDraw(i, i & 1);
+  }
+  LightFighterLAimedShotMove(), LightFighterLAimedShotDraw();
+  LightFighterRAimedShotMove(), LightFighterRAimedShotDraw();
+  FlankWingLAimedShotMove(), FlankWingLAimedShotDraw();
+  FlankWingRAimedShotMove(), FlankWingRAimedShotDraw();
+  RiseWingLAimedShotMove(), RiseWingLAimedShotDraw();
+  RiseWingRAimedShotMove(), RiseWingRAimedShotDraw();
+  DiverTrainLDropShot1Move(), DiverTrainLDropShot1Draw(), DiverTrainLDropShot2Move(), DiverTrainLDropShot2Draw();
+  DiverTrainLDropShot3Move(), DiverTrainLDropShot3Draw(), DiverTrainLDropShot4Move(), DiverTrainLDropShot4Draw();
+  DiverTrainRDropShot1Move(), DiverTrainRDropShot1Draw(), DiverTrainRDropShot2Move(), DiverTrainRDropShot2Draw();
+  DiverTrainRDropShot3Move(), DiverTrainRDropShot3Draw(), DiverTrainRDropShot4Move(), DiverTrainRDropShot4Draw();
+  GunshipStreamMove(), GunshipStreamDraw();
+  GunshipSwingingChain1Move(), GunshipSwingingChain1Draw();
+  GunshipSwingingChain2Move(), GunshipSwingingChain2Draw();
+  FlankDiverLSlantStreamMove(), FlankDiverLSlantStreamDraw();
+  FlankDiverRSlantStreamMove(), FlankDiverRSlantStreamDraw();
+}
+
+// With the stand-in pictures loaded, blended effects on and no frame time,
+// so that everything stays where it was put, on the screen, every pass.
+void BM_StageOneSquadronsFullyActive(benchmark::State& state) {
+  plat::HeadlessBackend backend(BinaryDir(), 1000000000);
+  plat::SetBackend(&backend);
+  zuSystem::StartUp();
+  if (!ProgramStart("")) {
+    state.SkipWithError("the program did not start");
+    plat::SetBackend(nullptr);
+    return;
+  }
+  StageReset();
+  blendEffects = 1;
+  playerX = 300.0f;
+  playerY = 5000.0f;
+  playerAlive = 1;
+  frameDelta = 0.0f;
+  AllInFlight();
+  for (auto _ : state) {
+    SquadronFrame();
+    benchmark::ClobberMemory();
+  }
+  zuDraw::Release();
+  plat::SetBackend(nullptr);
+}
+BENCHMARK(BM_StageOneSquadronsFullyActive)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Fan volleys: bursts of N shots (3, 5, 7 or 11) that leave one muzzle
+// together, 12 degrees apart and centred on the bearing to the ship. A
+// family owns 5 volleys in one pool of 5N FanShot records (records gN ..
+// gN+N-1 are volley g) and fires volley g when its counter reaches key g.
+//
+// One implementation serves every owner (the cruisers, every boss): an
+// instance is a FanVolleyDesc and four one-line operations written by
+// MOKSELA_FAN_VOLLEY_OPS. The owner is read through pointers to its x and y
+// words (a slot of an enemy table or a boss record), so a parked or
+// exploding owner still fires from where it lies.
+//
+// An instance as a column of its pool line, in its list (see
+// game/enemies/pool_ops.h for how a list is expanded):
+//
+//   X(FanVolley, Boss1FanVolley1, boss1FanVolley1Pool, FanShot, [25], ResetFanShot, Boss1,
+//     (5, 40, 80, 120, 160, 200, 260, boss1.x, boss1.y, 200, 130, 10, 220, BossArrow, imgVAL40L))
+//
+//   #define MOKSELA_OPS_FanVolley(Name, pool, Record, dims, reset, block, params)
+//     MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)      (on one logical line)
+//   #include "game/enemies/pool_ops.h"
+//   MOKSELA_BOSS1_POOLS(MOKSELA_OPS)
+//
+// The parenthesised column reads
+//   (N, K0, K1, K2, K3, K4, W, ownerX, ownerY, mx, my, a, v, look, picture)
+// with ownerX/ownerY the owner's float words, look one of FanLook's names
+// and picture the handle word of its sprite. The operations are declared
+// with MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name).
+#pragma once
+
+#include <cstdint>
+
+#include "game/enemies/records.h"
+
+enum class FanLook : int32_t {
+  CruiserArrow,  // 30×30, turned to the heading; active records only
+  BossArrow,     // 39×39, turned to the heading; every record, stores drawAngle
+  AnimatedBall,  // 24 cells of 20×20, additive; every record, steps frame
+  StaticBall,    // one 20×20 picture, additive; every record
+};
+
+struct FanVolleyDesc {
+  int32_t shots;    // N: 3, 5, 7 or 11
+  int32_t keys[5];  // the counter value at which volley g fires
+  int32_t wrap;     // W: at or above it the counter goes back to 0
+  const float* ownerX;
+  const float* ownerY;
+  float muzzleX, muzzleY;  // spawn point against the owner's x and y
+  float aim;               // the aim point is (playerX + aim, playerY + aim)
+  float speed;             // pixels per second
+  FanLook look;
+  const int* picture;  // handle word of the look's sprite (object number)
+};
+
+// What each look fixes beyond its sprite: the bounds margin of Move and the
+// ship box (ex = x - playerX, ey = y - playerY, ends inclusive).
+struct FanLookInfo {
+  int size;  // the rotated looks' square size, the balls' cell size
+  bool drawsEveryRecord;
+  float margin;
+  float boxLeft, boxRight, boxTop, boxBottom;
+};
+const FanLookInfo& FanLookOf(FanLook look);
+
+// The template. pool has 5 × desc.shots records.
+void FanVolleySchedule(FanShot* pool, const FanVolleyDesc& desc);
+void FanVolleySpawn(FanShot* pool, const FanVolleyDesc& desc, int record, int first);
+void FanVolleyMove(FanShot* pool, const FanVolleyDesc& desc);
+void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& desc);
+
+// The heading of shot j of a volley: the aim rule with the spread offset
+// (j - h) × 12 degrees added before the half turn.
+float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots);
+
+#define MOKSELA_FAN_VOLLEY_DESC(N, K0, K1, K2, K3, K4, W, ownerX, ownerY, mx, my, a, v, look, picture) \
+  FanVolleyDesc {                                                                                       \
+    N, {K0, K1, K2, K3, K4}, W, &(ownerX), &(ownerY), mx, my, a, v, FanLook::look, &(picture)          \
+  }
+
+#define MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name) \
+  void Name##Schedule();                     \
+  void Name##Spawn(int record, int first);   \
+  void Name##Move();                         \
+  void Name##Draw();
+
+// The four operations of one instance, with its description beside them.
+#define MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)                                                       \
+  static constexpr FanVolleyDesc k##Name##Desc = MOKSELA_FAN_VOLLEY_DESC params;                         \
+  static_assert(RecordCount(pool) == 5u * k##Name##Desc.shots, #pool " holds 5 volleys of N shots");     \
+  void Name##Schedule() { FanVolleySchedule(&pool[0], k##Name##Desc); }                                  \
+  void Name##Spawn(int record, int first) { FanVolleySpawn(&pool[0], k##Name##Desc, record, first); } \
+  void Name##Move() { FanVolleyMove(&pool[0], k##Name##Desc); }                                          \
+  void Name##Draw() { FanVolleyDraw(&pool[0], k##Name##Desc); }

@@ -1,0 +1,26 @@
+// Writes the operations of a boss's weapon instances from its pool list.
+// Include it in the one .cpp per boss that holds them, then expand:
+//
+//   #include "game/stages/common/boss_weapon_ops.h"
+//   MOKSELA_BOSS1_POOLS(MOKSELA_OPS)
+//
+// Every line of a weapon kind gets its operations from its template, with
+// the constants of its params column; the other lines write nothing. Like
+// game/enemies/pool_ops.h, which it includes, it goes once into a file.
+#pragma once
+
+#include "game/stages/common/boss_ops.h"
+
+#define MOKSELA_OPS_GradedLine(Name, pool, Record, dims, reset, block, params) MOKSELA_GRADED_LINE_OPS(Name, pool, params)
+#define MOKSELA_OPS_DroppedPair(Name, pool, Record, dims, reset, block, params) \
+  MOKSELA_DROPPED_PAIR_OPS(Name, pool, params)
+#define MOKSELA_OPS_QuadShot(Name, pool, Record, dims, reset, block, params) MOKSELA_QUAD_SHOT_OPS(Name, pool, params)
+#define MOKSELA_OPS_FanVolley(Name, pool, Record, dims, reset, block, params) MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)
+#define MOKSELA_OPS_Spiral(Name, pool, Record, dims, reset, block, params) MOKSELA_SPIRAL_OPS(Name, pool, params)
+#define MOKSELA_OPS_TripleSpiral(Name, pool, Record, dims, reset, block, params) MOKSELA_SPIRAL_OPS(Name, pool, params)
+#define MOKSELA_OPS_FallingSpread(Name, pool, Record, dims, reset, block, params) \
+  MOKSELA_FALLING_SPREAD_OPS(Name, pool, params)
+#define MOKSELA_OPS_HeavyDrop(Name, pool, Record, dims, reset, block, params) MOKSELA_HEAVY_DROP_OPS(Name, pool, params)
+#define MOKSELA_OPS_Pellet(Name, pool, Record, dims, reset, block, params) MOKSELA_PELLET_OPS(Name, pool, params)
+
+#include "game/enemies/pool_ops.h"
