@@ -99,6 +99,12 @@ struct StripDesc {
   void Name##Update() { StripUpdate(k##Name); }
 
 namespace {
+// A tile wholly above or below the clip would draw nothing; most of a
+// strip's 5000 tiles are, so they skip the draw call altogether.
+bool RowsInClip(int y, int height) {
+  return y < zuDraw::clip.bottom && static_cast<int64_t>(y) + height > zuDraw::clip.top;
+}
+
 void StripUpdate(const StripDesc& s) {
   BackTile* const tiles = s.tiles;
   BackTile& last = tiles[kStripTiles - 1];
@@ -114,7 +120,8 @@ void StripUpdate(const StripDesc& s) {
   }
   for (int i = 0; i < kStripTiles; ++i) {
     BackTile& tile = tiles[i];
-    zuDraw::DrawObject(TruncToInt(tile.x), TruncToInt(tile.y), object, 0, 0, s.srcRight, kTileHeight);
+    const int ty = TruncToInt(tile.y);
+    if (RowsInClip(ty, kTileHeight)) zuDraw::DrawObject(TruncToInt(tile.x), ty, object, 0, 0, s.srcRight, kTileHeight);
     if (s.xRule == SetX) tile.x = fixedX;
     for (int k = 0; k < steps.count; ++k) tile.y += steps.step[k];
     if (s.drift) {

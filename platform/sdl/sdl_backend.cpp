@@ -82,9 +82,19 @@ class SdlBackend : public Backend {
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
   bool OpenWindow(const char* title, int width, int height) override {
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A borderless window covering the desktop, then desktop full screen:
+    // a window manager makes it full screen, and without one (a bare X
+    // server) the window already covers the screen instead of staying at
+    // the back buffer's size while SDL believes it is full screen.
+    int w = width, h = height;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      w = desktop.w;
+      h = desktop.h;
+    }
+    window_ = SDL_CreateWindow(title, 0, 0, w, h, SDL_WINDOW_BORDERLESS);
     if (!window_) return false;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/enemies/pool.h"
+#include "game/shell/assets.h"
 #include "tests/game/stage1_fixture.h"
 
 namespace {
@@ -292,6 +293,55 @@ TEST_F(Boss1WeaponTest, HeavyDropFallsToJustBelowTheBottom) {
   Boss1HeavyDrop2Move();
   EXPECT_EQ(d.active, 0);
   EXPECT_EQ(d.y, 2550.0f);
+}
+
+// ---- Variants the later bosses use ----
+
+// The templates carry what the stage-2 boss's families need beyond the
+// stage-1 ones: a falling spread that releases its group in a fixed shape
+// and animates its cells, a heavy drop that falls at 45 degrees, and pellets
+// that animate theirs.
+TEST_F(Boss1WeaponTest, TemplatesCarryTheLaterBossesVariants) {
+  static float ownerX = 100.0f, ownerY = 0.0f;
+  static FallingShot spread[10];
+  for (FallingShot& r : spread) ResetBossFallingShot(r);
+  static constexpr FallingSpreadDesc kShaped = WithGroupShape(MOKSELA_FALLING_SPREAD_DESC(
+      1, ownerX, ownerY, 5, 100, (10, 20), 150, (60, 60, 60, 60, 60), (-44, -22, 0, 22, 44), (-100, 0, 0, 0, 100),
+      120, 1, 10, 30, 20, 30, Animated, Additive, imgVAL20241, 20, 20, 24));
+  ASSERT_TRUE(kShaped.groupShape);
+  spread[2].active = 1;  // still flying from an earlier release
+  spread[2].x = 999.0f;
+  FallingSpreadSpawn(spread, kShaped, 0, 0);
+  const float shape[] = {-44, -22, 0, 22, 44};
+  for (int m = 0; m < 5; ++m) {
+    EXPECT_EQ(spread[m].x, 250.0f + shape[m]) << "member " << m;
+    EXPECT_EQ(spread[m].y, 60.0f);
+  }
+  EXPECT_EQ(spread[1].active, 0);  // only the released member goes live
+  spread[7].frame = 23;
+  spread[6].frame = 5;
+  FallingSpreadDraw(spread, 10, kShaped);
+  EXPECT_EQ(spread[7].frame, 0);
+  EXPECT_EQ(spread[6].frame, 6);  // parked records step too
+
+  static FallingShot drops[kHeavyDropShots];
+  for (FallingShot& r : drops) ResetBossFallingShot(r);
+  static constexpr HeavyDropDesc kLeft =
+      MOKSELA_HEAVY_DROP_DESC(ownerX, ownerY, 50, 100, Left, 143, -90, 30, -80, 30, imgVALARM70, 120, 120);
+  HeavyDropSpawn(drops, kLeft, 3);
+  HeavyDropMove(drops, kLeft);
+  EXPECT_EQ(drops[3].x, 150.0f - 143 * kFrame);
+  EXPECT_EQ(drops[3].y, 100.0f + 143 * kFrame);
+  EXPECT_EQ(drops[3].vx, -143.0f);
+
+  static FallingShot pellets[2];
+  for (FallingShot& r : pellets) ResetBossFallingShot(r);
+  static constexpr PelletDesc kAnimated = MOKSELA_PELLET_DESC(ownerX, ownerY, 0, 0, (-30, 30), 140, Animated, imgVAL1);
+  pellets[0].frame = 15;
+  pellets[1].frame = 3;
+  PelletDraw(pellets, 2, kAnimated);
+  EXPECT_EQ(pellets[0].frame, 0);
+  EXPECT_EQ(pellets[1].frame, 4);
 }
 
 // ---- The ship's box ----
