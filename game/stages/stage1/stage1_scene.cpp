@@ -13,6 +13,7 @@
 #include "engine/sound.h"
 #include "engine/system.h"
 #include "game/enemies/families.h"
+#include "game/player/lock_on.h"
 #include "game/player/player.h"
 #include "game/shell/background.h"
 #include "game/shell/hud.h"
@@ -215,18 +216,22 @@ constexpr Op kBulletPass[] = {
     FlankDiverLSlantStreamMove, FlankDiverLSlantStreamDraw, FlankDiverRSlantStreamMove, FlankDiverRSlantStreamDraw,
 };
 
-// PENDING (player side, not written yet): the lock-on weapons. Their calls
-// belong at the places marked PENDING below, in this order:
-//  - after the hit pass, the homing flights LockMissileSpinnerLMove,
-//    LockMissileSpinnerRMove, LockMissileSideCraftLMove,
-//    LockMissileSideCraftRMove, LockShotDiverLMove, LockShotDiverRMove,
-//    Boss1LockShotAMove, Boss1LockShotBMove;
-//  - in the replay's fire, after the shot bursts: LockShotDiverLLaunch,
-//    LockShotDiverRLaunch, BossLockSweep, then the A and B launches of the
-//    bosses 1, A2, 5, 3, 4, A4, 2, A5 (Boss1LockShotALaunch,
-//    Boss1LockShotBLaunch, BossA2LockShotALaunch ... BossA5LockShotBLaunch).
-// Nothing flies unless launched, so until then only a replay's homing shots
-// are missing.
+// The lock-on flights, after the hit pass: the enemy missiles and homing
+// shots, then this stage's boss, A before B.
+constexpr Op kLockOnFlights[] = {
+    LockMissileSpinnerLMove, LockMissileSpinnerRMove, LockMissileSideCraftLMove, LockMissileSideCraftRMove,
+    LockShotDiverLMove,      LockShotDiverRMove,      Boss1LockShotAMove,        Boss1LockShotBMove,
+};
+
+// A replay's launches, after its shot bursts: the divers' homing shots, the
+// boss sweep, then A and B of every boss, whatever boss this stage has.
+constexpr Op kReplayLaunches[] = {
+    LockShotDiverLLaunch,  LockShotDiverRLaunch,  BossLockSweep,
+    Boss1LockShotALaunch,  Boss1LockShotBLaunch,  BossA2LockShotALaunch, BossA2LockShotBLaunch,
+    Boss5LockShotALaunch,  Boss5LockShotBLaunch,  Boss3LockShotALaunch,  Boss3LockShotBLaunch,
+    Boss4LockShotALaunch,  Boss4LockShotBLaunch,  BossA4LockShotALaunch, BossA4LockShotBLaunch,
+    Boss2LockShotALaunch,  Boss2LockShotBLaunch,  BossA5LockShotALaunch, BossA5LockShotBLaunch,
+};
 // clang-format on
 
 template <std::size_t N>
@@ -316,14 +321,14 @@ void PlayerPass() {
   BombUpdate();
   if (barrageActive == 1) BarrageUpdate();
   PlayerWeaponsUpdate();
-  // PENDING: the homing flights, see above.
+  RunOps(kLockOnFlights);
 }
 
 // A replay fires for the ship it replays, and launches the homing shots.
 void ReplayFire() {
   if (shipKind == 1) NarrowShotBurst();
   if (shipKind == 2) WideShotBurst();
-  // PENDING: the diver and boss homing launches and the lock sweep, see above.
+  RunOps(kReplayLaunches);
 }
 
 }  // namespace
