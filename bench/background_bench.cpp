@@ -1,6 +1,6 @@
 // The scenery of one stage-1 frame (strip 8, the streaks, strip 1: 10,000
 // tile draws of which two or three land on the screen) drawn into the back
-// buffer. Compare with BM_FullScreenMemcpy of the same run (frame_bench.cpp).
+// buffer. Compare with BM_Memcpy_Screen of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include "engine/draw.h"

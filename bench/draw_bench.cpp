@@ -1,5 +1,6 @@
 // Drawing costs, each beside a memcpy of the same number of bytes in the
-// same run, so the ratio can be read on any machine: clearing the back
+// same run (these two memcpy cases are the baselines of every benchmark of
+// moksela-bench), so the ratio can be read on any machine: clearing the back
 // buffer, the present, and the keyed sprite draw of a 64 × 64 sprite and of a
 // full-screen picture.
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The software effects the game draws every frame (additive, translucent,
 // rotated), on a 64 × 64 sprite and on a full-screen picture, in bytes of
-// picture per second. Each size has a memcpy of the same bytes beside it in
-// the same run, so the ratio can be compared across machines.
+// picture per second. Compare with the memcpy of the same bytes in the same
+// run (BM_Memcpy_Sprite64, BM_Memcpy_Screen in draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -58,19 +58,6 @@ void Report(benchmark::State& state, Size size) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size.w * size.h * 2);
   state.SetLabel(state.range(0) == 0 ? "64x64" : "640x480");
 }
-
-void BM_EffectMemcpy(benchmark::State& state) {
-  const Size size = SizeOf(state);
-  const size_t bytes = static_cast<size_t>(size.w) * size.h * 2;
-  std::vector<unsigned char> a(bytes, 1), b(bytes);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-  Report(state, size);
-}
-BENCHMARK(BM_EffectMemcpy)->Arg(0)->Arg(1);
 
 void BM_Additive(benchmark::State& state) {
   const Size size = SizeOf(state);

@@ -1,6 +1,6 @@
 // One play frame of the stage-1 squadrons with every slot and every bullet
-// of their pools in flight on the screen (update, move and draw), beside a
-// full-screen memcpy in the same run.
+// of their pools in flight on the screen (update, move and draw). Compare
+// with BM_Memcpy_Screen of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,18 +19,6 @@
 #include "platform/headless/headless.h"
 
 namespace {
-
-void BM_FullScreenMemcpyBesideFamilies(benchmark::State& state) {
-  const size_t bytes = 640 * 480 * 2;
-  std::vector<unsigned char> a(bytes, 1), b(bytes);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
-}
-BENCHMARK(BM_FullScreenMemcpyBesideFamilies);
 
 std::string BinaryDir() {
   char path[PATH_MAX];

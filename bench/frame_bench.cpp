@@ -1,5 +1,5 @@
-// Whole-frame and primitive costs, each beside a memcpy of a full screen in
-// the same run so the numbers can be compared across machines.
+// Primitive costs of the frame loop. Compare with the memcpy baselines of
+// the same run (BM_Memcpy_Screen, BM_Memcpy_Sprite64 in draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,18 +9,6 @@
 #include "platform/headless/headless.h"
 
 namespace {
-
-void BM_FullScreenMemcpy(benchmark::State& state) {
-  const size_t bytes = 640 * 480 * 2;
-  std::vector<unsigned char> a(bytes, 1), b(bytes);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
-}
-BENCHMARK(BM_FullScreenMemcpy);
 
 // The limiter is polled in a tight loop while a frame is not due: one clock
 // read per poll must stay cheap.
