@@ -165,7 +165,7 @@ TEST(CanvasLine, ClippedAtEveryEdgeAndNeverWritesOutside) {
 
 class GdiTest : public drawtest::DrawTest {};
 
-// The Part's own example, in the back buffer's pixel format, and the
+// A short horizontal line in the back buffer's pixel format; the
 // playfield clip does not apply.
 TEST_F(GdiTest, LineIgnoresThePlayfieldClip) {
   ASSERT_EQ(screenOk_, 1);
