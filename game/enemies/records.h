@@ -240,18 +240,24 @@ inline void ResetLockMarker(LockMarker& r) {
   r.spare = 0;
 }
 
-// Enemy aimed shots and lines, the boss graded lines and the lightning
-// chains. reserved, bendTimer and the last spare word keep their values.
-inline void ResetLineShot(LineShot& r) {
-  r.frame = plat::Rand() % 10;
+// What every moving shot record (lines, fan shots, rings, quad shots) parks
+// alike: a fresh frame in 0..frameRange-1, the park position, the motion
+// words cleared, the given angle, inactive. The rest is each record's own.
+template <class Shot>
+inline void ParkShotMotion(Shot& r, int frameRange, float angle) {
+  r.frame = plat::Rand() % frameRange;
   r.x = kParkX;
   r.y = kParkY;
   r.spare1 = r.spare2 = 0.0f;
   r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-  r.angle = kResetAngle;
+  r.angle = angle;
   r.speed = 0.0f;
   r.active = 0;
 }
+
+// Enemy aimed shots and lines, the boss graded lines and the lightning
+// chains. reserved, bendTimer and the last spare word keep their values.
+inline void ResetLineShot(LineShot& r) { ParkShotMotion(r, 10, kResetAngle); }
 
 // The right-hand light fighters' shots are reset by another rule: the
 // heading, speed and aim words keep their values.
@@ -284,15 +290,8 @@ inline void ResetBossFallingShot(FallingShot& r) {
 // Fan shots draw their frame modulo 7. Families drawn with the boss arrow
 // look (and the cruisers') also clear drawAngle; the others leave it.
 inline void ParkFanShot(FanShot& r) {
-  r.frame = plat::Rand() % 7;
+  ParkShotMotion(r, 7, kResetAngle);
   r.volleyCounter = 0;
-  r.x = kParkX;
-  r.y = kParkY;
-  r.spare1 = r.spare2 = 0.0f;
-  r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-  r.angle = kResetAngle;
-  r.speed = 0.0f;
-  r.active = 0;
 }
 inline void ResetFanShot(FanShot& r) {
   ParkFanShot(r);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/enemies/pool.h"
+#include "game/enemies/records.h"
 #include "platform/random.h"
 
 // One boss. Its emitter counters, whose number differs from boss to boss
@@ -105,13 +106,6 @@ inline void ResetIntroPicture(IntroPicture& r) {
 
 // The reserved and last spare words keep their values.
 inline void ResetQuadShot(QuadShotRecord& r) {
-  r.frame = plat::Rand() % 7;
+  ParkShotMotion(r, 7, kResetAngle);
   r.volleyCounter = 0;
-  r.x = kParkX;
-  r.y = kParkY;
-  r.spare1 = r.spare2 = 0.0f;
-  r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-  r.angle = kResetAngle;
-  r.speed = 0.0f;
-  r.active = 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/enemies/pool.h"
+#include "game/enemies/records.h"
 #include "platform/random.h"
 
 #define MOKSELA_RING_SHOT_FIELDS(F) \
@@ -25,15 +26,8 @@ MOKSELA_RECORD(RingShot, MOKSELA_RING_SHOT_FIELDS)
 static_assert(sizeof(RingShot) == 56, "one 32-bit word per field");
 
 inline void ParkRingShot(RingShot& r, int frameRange, float angle) {
-  r.frame = plat::Rand() % frameRange;
+  ParkShotMotion(r, frameRange, angle);
   r.volleyCounter = 0;
-  r.x = kParkX;
-  r.y = kParkY;
-  r.spare1 = r.spare2 = 0.0f;
-  r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-  r.angle = angle;
-  r.speed = 0.0f;
-  r.active = 0;
 }
 
 // An aimed ring's record.
