@@ -165,15 +165,22 @@ static_assert(sizeof(LineShot) == 60 && sizeof(FallingShot) == 32 && sizeof(FanS
 // Each parks one record; fields not written keep their values. A draw of
 // the random generator, where there is one, is the record's only one.
 
-inline void ParkFlyer(FlyerRecord& r, float parkY) {
-  r.explosionPass = 0;
-  r.frame1 = 0;
+// What every enemy slot parks alike, whatever its family: the park
+// position, no motion, no hit guard, inactive and not destroyed.
+template <class Slot>
+inline void ParkEnemyBody(Slot& r, float parkY) {
   r.x = kParkX;
   r.y = parkY;
   r.vx = r.vy = 0.0f;
   r.hitGuard = 0;
   r.active = 0;
   r.destroyed = 0;
+}
+
+inline void ParkFlyer(FlyerRecord& r, float parkY) {
+  r.explosionPass = 0;
+  r.frame1 = 0;
+  ParkEnemyBody(r, parkY);
 }
 inline void ResetFlyerSlot(FlyerRecord& r) {
   ParkFlyer(r, kParkY);
@@ -192,25 +199,15 @@ inline void ResetSwarmSlot(SwarmRecord& r) {
   r.explosionFrame = 0;
   r.flameFrame = 0;
   r.explosionStyle = plat::Rand() % 4;
-  r.x = kParkX;
-  r.y = kParkY;
-  r.vx = r.vy = 0.0f;
   r.patternTimer = 0.0f;
-  r.hitGuard = 0;
-  r.active = 0;
-  r.destroyed = 0;
+  ParkEnemyBody(r, kParkY);
 }
 
 // The body angle, animFrame and the spare word keep their values.
 inline void ResetSpinnerSlot(SpinnerRecord& r) {
   r.explosionPass = 0;
   r.explosionFrame = 0;
-  r.x = kParkX;
-  r.y = kParkY;
-  r.vx = r.vy = 0.0f;
-  r.hitGuard = 0;
-  r.active = 0;
-  r.destroyed = 0;
+  ParkEnemyBody(r, kParkY);
 }
 
 inline void ParkFormation(FormationRecord& r, float parkY) {
@@ -218,12 +215,7 @@ inline void ParkFormation(FormationRecord& r, float parkY) {
   r.explosionFrame = 0;
   r.launchCounter = 0;
   r.spare1 = 0;
-  r.x = kParkX;
-  r.y = parkY;
-  r.vx = r.vy = 0.0f;
-  r.hitGuard = 0;
-  r.active = 0;
-  r.destroyed = 0;
+  ParkEnemyBody(r, parkY);
 }
 // Diver trains keep their pattern timer and second spare word.
 inline void ResetTrainSlot(FormationRecord& r) { ParkFormation(r, kParkY); }
