@@ -36,15 +36,17 @@ void StartGame(int gameLevel) {
 
 }  // namespace
 
+void TitleOptionsReset() {
+  backgroundOff = 0;
+  mouseControl = 0;
+  keyControl = 1;
+  blendEffects = 1;
+  noDeathOption = 0;
+  shipKind = 0;
+}
+
 void TitleScene() {
-  if (sceneEntered) {
-    backgroundOff = 0;
-    mouseControl = 0;
-    keyControl = 1;
-    blendEffects = 1;
-    noDeathOption = 0;
-    shipKind = 0;
-  }
+  if (sceneEntered) TitleOptionsReset();
   FrontEndFrame(imgTITLEC);
   if (lastKey == kEnter) {
     NewGameReset();

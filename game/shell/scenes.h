@@ -2,6 +2,9 @@
 #pragma once
 
 void TitleScene();
+// The level screen's options back to their defaults, as the title's entry
+// and the T key leave them.
+void TitleOptionsReset();
 void LevelSelectScene();
 void ShipSelectScene();
 void Stage1Scene();

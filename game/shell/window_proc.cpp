@@ -114,12 +114,7 @@ void GameKeyDown(unsigned key) {
       break;
     case kTitle:
       zuSound::StopMidi();
-      backgroundOff = 0;
-      mouseControl = 0;
-      keyControl = 1;
-      blendEffects = 1;
-      noDeathOption = 0;
-      shipKind = 0;
+      TitleOptionsReset();
       SceneSetDirect(1);
       break;
     default:
