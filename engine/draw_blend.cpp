@@ -80,11 +80,7 @@ int RunPass(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
   uint16_t* srcBits = nullptr;
   uint16_t* dstBits = nullptr;
   int srcPitchBytes = 0, dstPitchBytes = 0;
-  if (source->Lock(&srcBits, &srcPitchBytes) != plat::Status::Ok) return 0;
-  if (target->Lock(&dstBits, &dstPitchBytes) != plat::Status::Ok) {
-    source->Unlock();
-    return 0;
-  }
+  if (!LockBoth(source, &srcBits, &srcPitchBytes, target, &dstBits, &dstPitchBytes)) return 0;
 
   Pass p;
   p.srcPitch = srcPitchBytes / 2;

@@ -131,6 +131,18 @@ int RunPass(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
 Rect ScreenClip();
 plat::Surface* ObjectSurface(int object);
 
+// Locks the source, then the target; when the second lock fails the first
+// is undone. False when either failed.
+inline bool LockBoth(plat::Surface* source, uint16_t** srcBits, int* srcPitchBytes, plat::Surface* target,
+                     uint16_t** dstBits, int* dstPitchBytes) {
+  if (source->Lock(srcBits, srcPitchBytes) != plat::Status::Ok) return false;
+  if (target->Lock(dstBits, dstPitchBytes) != plat::Status::Ok) {
+    source->Unlock();
+    return false;
+  }
+  return true;
+}
+
 // The 5-bit channels of a pixel value, read from zuDraw::rgbOfPixel.
 inline int Channel5(uint16_t value, int c) { return rgbOfPixel[value][c]; }
 

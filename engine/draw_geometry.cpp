@@ -69,11 +69,7 @@ int Turned(const TurnCall& a) {
   uint16_t* srcBits = nullptr;
   uint16_t* dstBits = nullptr;
   int srcPitchBytes = 0, dstPitchBytes = 0;
-  if (source->Lock(&srcBits, &srcPitchBytes) != plat::Status::Ok) return 0;
-  if (target->Lock(&dstBits, &dstPitchBytes) != plat::Status::Ok) {
-    source->Unlock();
-    return 0;
-  }
+  if (!fx::LockBoth(source, &srcBits, &srcPitchBytes, target, &dstBits, &dstPitchBytes)) return 0;
   const ptrdiff_t srcPitch = srcPitchBytes / 2, dstPitch = dstPitchBytes / 2;
 
   constexpr bool kTiled = kind == Turn::Tiled || kind == Turn::ScaledTiled || kind == Turn::Plane;
