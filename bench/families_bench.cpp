@@ -64,9 +64,9 @@ void AllInFlight() {
   Fly(flankDiverRSlantStreamPool, 0);
   Fly(diverTrainLTable, 0);
   Fly(diverTrainRTable, 0);
-  for (auto* p : {&diverTrainLDropShot1Pool, &diverTrainLDropShot2Pool, &diverTrainLDropShot3Pool,
-                  &diverTrainLDropShot4Pool, &diverTrainRDropShot1Pool, &diverTrainRDropShot2Pool,
-                  &diverTrainRDropShot3Pool, &diverTrainRDropShot4Pool})
+  for (auto* p :
+       {&diverTrainLDropShot1Pool, &diverTrainLDropShot2Pool, &diverTrainLDropShot3Pool, &diverTrainLDropShot4Pool,
+        &diverTrainRDropShot1Pool, &diverTrainRDropShot2Pool, &diverTrainRDropShot3Pool, &diverTrainRDropShot4Pool})
     Fly(*p, 0);
   Fly(flankWingLTable, 0);
   Fly(flankWingRTable, 0);

@@ -60,8 +60,10 @@ std::vector<uint8_t> BusyPiece() {
     for (const auto& e : on) t.insert(t.end(), {0x00, e[0], e[1], e[2]});
     bool first = true;
     for (const auto& e : on) {
-      if (first) t.insert(t.end(), {0x83, 0x60});  // 480 ticks later
-      else t.push_back(0x00);
+      if (first)
+        t.insert(t.end(), {0x83, 0x60});  // 480 ticks later
+      else
+        t.push_back(0x00);
       first = false;
       t.insert(t.end(), {static_cast<uint8_t>(e[0] - 0x10), e[1], 0});
     }

@@ -22,10 +22,10 @@ struct Bitmap;
 // One sprite object: a surface with a name, a size and a source colour key.
 struct zuDrawObject {
   std::unique_ptr<plat::Surface> surface;  // null when the object has none
-  char name[32] = {};  // "" free slot, "*" blank object, else the file or resource name
-  int32_t fromPack = 0;    // 1 when the pixels came from an image pack
-  int32_t memoryKind = 2;  // always 2, whatever kind the object was made with
-  int32_t colorKey = 0;    // the COLORREF the key was made from, or -1: the top-left pixel
+  char name[32] = {};                      // "" free slot, "*" blank object, else the file or resource name
+  int32_t fromPack = 0;                    // 1 when the pixels came from an image pack
+  int32_t memoryKind = 2;                  // always 2, whatever kind the object was made with
+  int32_t colorKey = 0;                    // the COLORREF the key was made from, or -1: the top-left pixel
   uint16_t width = 0, height = 0;
 };
 
@@ -67,8 +67,8 @@ extern std::unique_ptr<plat::Surface> primary;
 extern std::unique_ptr<plat::Surface> backBuffer;
 extern int screenWidth, screenHeight;
 extern Rect clip;
-extern int colorDepth;       // 16
-extern int fallbackDepth1;   // 0: none
+extern int colorDepth;      // 16
+extern int fallbackDepth1;  // 0: none
 extern int fallbackDepth2;
 extern int deviceFound;
 // Whether stretched draws go through the blitter (1) or through object 0 and
@@ -84,13 +84,13 @@ extern int defaultWidth, defaultHeight;
 
 // Lookup tables for the software effects. The blend tables are built only on
 // a 16-bit desktop (always here); unbuilt they hold zeros.
-extern int32_t sineTable[450];                     // trunc(sin(i°) × 360); [i + 90] is cos(i°)
-extern uint8_t rgbOfPixel[65536][3];               // 5-bit r, g, b of a pixel value
-extern uint16_t crossfadeTable[3][32][32][32];     // [channel][level][a][b], shifted into place
-extern uint16_t additiveTable[3][32][32][32];      // [channel][level][a][b]
-extern uint16_t subtractiveTable[3][32][32];       // [channel][a][b]
-extern uint16_t averageTable[94];                  // s / 3
-extern uint8_t noiseTable[10000];                  // plat::Rand() % 3
+extern int32_t sineTable[450];                  // trunc(sin(i°) × 360); [i + 90] is cos(i°)
+extern uint8_t rgbOfPixel[65536][3];            // 5-bit r, g, b of a pixel value
+extern uint16_t crossfadeTable[3][32][32][32];  // [channel][level][a][b], shifted into place
+extern uint16_t additiveTable[3][32][32][32];   // [channel][level][a][b]
+extern uint16_t subtractiveTable[3][32][32];    // [channel][a][b]
+extern uint16_t averageTable[94];               // s / 3
+extern uint8_t noiseTable[10000];               // plat::Rand() % 3
 
 int Screen(int width, int height, int memoryKind);
 void SetClip(int left, int top, int right, int bottom);
@@ -126,8 +126,8 @@ std::unique_ptr<plat::Surface> LoadBitmapSurface(const plat::DisplayDevice* devi
 plat::Status ClearScreen();
 void DrawObject(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
 void DrawObjectOpaque(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom);
-void DrawObjectStretched(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom,
-                         int destWidth, int destHeight);
+void DrawObjectStretched(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, int destWidth,
+                         int destHeight);
 plat::Status ClearObject(int object);
 plat::Status ClearRect(int left, int top, int right, int bottom);
 plat::Status FrameRect(int left, int top, int right, int bottom);

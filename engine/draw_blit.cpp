@@ -42,8 +42,8 @@ bool ClipSprite(int64_t& dx, int64_t& dy, int64_t& l, int64_t& t, int64_t& r, in
 // One sprite draw onto target at (x, y): clipped to zuDraw::clip by moving
 // the source rectangle, then kept inside both surfaces, then one blit. The
 // arithmetic is 64-bit so that no argument can overflow it.
-void ClippedBlit(plat::Surface* target, int x, int y, int object, int srcLeft, int srcTop, int srcRight,
-                 int srcBottom, bool keyed) {
+void ClippedBlit(plat::Surface* target, int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom,
+                 bool keyed) {
   plat::Surface* src = ObjectSurface(object);
   if (!target || !src) return;
   int64_t dx = x, dy = y, l = srcLeft, t = srcTop, r = srcRight, b = srcBottom;
@@ -136,7 +136,8 @@ void StretchThroughObject0(int x, int y, int object, int srcLeft, int srcTop, in
 plat::Status Fill(plat::Surface* target, int left, int top, int right, int bottom, uint16_t value) {
   if (!target) return plat::Status::Failed;
   if (right < left || bottom < top) return plat::Status::InvalidRect;
-  plat::Rect r{std::max(left, 0), std::max(top, 0), std::min(right, target->Width()), std::min(bottom, target->Height())};
+  plat::Rect r{std::max(left, 0), std::max(top, 0), std::min(right, target->Width()),
+               std::min(bottom, target->Height())};
   if (r.right <= r.left || r.bottom <= r.top) r = plat::Rect{0, 0, 0, 0};
   return plat::ColorFill(*target, &r, value);
 }
@@ -175,8 +176,8 @@ void DrawObjectOpaque(int x, int y, int object, int srcLeft, int srcTop, int src
   ClippedBlit(backBuffer.get(), x, y, object, srcLeft, srcTop, srcRight, srcBottom, false);
 }
 
-void DrawObjectStretched(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom,
-                         int destWidth, int destHeight) {
+void DrawObjectStretched(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, int destWidth,
+                         int destHeight) {
   if (hardwareStretch == 1)
     StretchThroughBlitter(x, y, object, srcLeft, srcTop, srcRight, srcBottom, destWidth, destHeight, true);
   else

@@ -50,8 +50,8 @@ void Polygon(POINT* points, int count, COLORREF colour, COLORREF backColour, int
   plat::Canvas dc(backBuffer.get());
   if (!dc.Valid()) return;
   const plat::Pen oldPen = dc.SelectPen(plat::Pen{colour, penWidth});
-  const plat::Brush oldBrush = dc.SelectBrush(
-      plat::Brush{fill == 0 ? plat::BrushStyle::Hollow : plat::BrushStyle::DiagCross, colour});
+  const plat::Brush oldBrush =
+      dc.SelectBrush(plat::Brush{fill == 0 ? plat::BrushStyle::Hollow : plat::BrushStyle::DiagCross, colour});
   if (fill == 2)
     dc.SetBkMode(plat::BkMode::Transparent);
   else

@@ -234,13 +234,28 @@ int StartClipWipe(int closing, int kind, float speed, int size) {
   auto collapseRows = [&] { clip.top = clip.bottom = cy; };
   auto collapseColumns = [&] { clip.left = clip.right = cx; };
   switch (kind) {
-    case 1: clip.top = s.bottom; break;
-    case 2: clip.bottom = s.top; break;
-    case 3: clip.left = s.right; break;
-    case 4: clip.right = s.left; break;
-    case 5: collapseRows(); break;
-    case 6: collapseColumns(); break;
-    case 7: collapseRows(); collapseColumns(); break;
+    case 1:
+      clip.top = s.bottom;
+      break;
+    case 2:
+      clip.bottom = s.top;
+      break;
+    case 3:
+      clip.left = s.right;
+      break;
+    case 4:
+      clip.right = s.left;
+      break;
+    case 5:
+      collapseRows();
+      break;
+    case 6:
+      collapseColumns();
+      break;
+    case 7:
+      collapseRows();
+      collapseColumns();
+      break;
     case 8:
       collapseRows();
       collapseColumns();
@@ -253,7 +268,8 @@ int StartClipWipe(int closing, int kind, float speed, int size) {
       clip.top -= size / 2;
       clip.bottom += size / 2;
       break;
-    default: break;
+    default:
+      break;
   }
   return 1;
 }
@@ -430,8 +446,7 @@ void CloseClip() {
 
 int WriteScreenshot(const char* path, int width, int height) {
   // Only what the back buffer holds: a larger request would read past it.
-  if (!backBuffer || !path || width <= 0 || height <= 0 || width > backBuffer->Width() ||
-      height > backBuffer->Height())
+  if (!backBuffer || !path || width <= 0 || height <= 0 || width > backBuffer->Width() || height > backBuffer->Height())
     return 0;
   if (zuSystem::GetDesktopDepth() != 16) return 0;
   uint16_t* bits;

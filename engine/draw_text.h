@@ -19,7 +19,7 @@
 
 // One face found at start-up.
 struct zuFontFace {
-  char faceName[36] = "";  // "" in a free record
+  char faceName[36] = "";     // "" in a free record
   int32_t charsetClass = -1;  // 1 Shift-JIS, 3 symbol, 2 any other; -1 free
   uint8_t charset = 0;        // the character set as the platform reports it
 };
@@ -59,7 +59,7 @@ constexpr int kFontFaceCount = 200;
 // The font to open next; fields the openers do not set keep their values
 // from earlier opens. Allocated by InitFonts, freed by ReleaseFonts.
 extern std::unique_ptr<plat::LogFont> logFont;
-extern int fontHeight;  // height of the font last opened
+extern int fontHeight;                        // height of the font last opened
 extern std::unique_ptr<plat::Canvas> fontDC;  // the context the open font is selected into
 extern std::unique_ptr<plat::Font> openFont;
 extern plat::Font* previousFont;

@@ -61,8 +61,8 @@ unsigned ReadJoystick(int device, uint32_t flags) {
     if (JoyGetPosEx(device, all) == 0) {
       joyCentre[device] = {static_cast<int32_t>(all.xPos), static_cast<int32_t>(all.yPos)};
       joyCentreRead[device] = 1;
-      plat::backend().Report("joystick " + std::to_string(device) + " calibrated " + std::to_string(all.xPos) +
-                             " " + std::to_string(all.yPos));
+      plat::backend().Report("joystick " + std::to_string(device) + " calibrated " + std::to_string(all.xPos) + " " +
+                             std::to_string(all.yPos));
     }
   }
   return result;

@@ -63,11 +63,11 @@ struct zuSoundObject {
   zuSoundStream stream;
 };
 
-extern int available;          // an audio device was opened; 0: every effect call returns at once
-extern plat::Mixer* dsound;    // the mixer the buffers live in; null before Init and after Release
-extern int primaryBuffer;      // 1 while the output (primary) format is held
-extern int restoring;          // the loaders reuse slot `current` and its stored settings
-extern int current;            // the slot being loaded
+extern int available;        // an audio device was opened; 0: every effect call returns at once
+extern plat::Mixer* dsound;  // the mixer the buffers live in; null before Init and after Release
+extern int primaryBuffer;    // 1 while the output (primary) format is held
+extern int restoring;        // the loaders reuse slot `current` and its stored settings
+extern int current;          // the slot being loaded
 extern zuSoundObject objects[kObjectCount];
 
 // ---- Sound objects ----

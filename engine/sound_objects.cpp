@@ -490,11 +490,20 @@ int SelectFormat(int channels, int rate, int bits) {
   for (auto& o : objects)
     if (o.inUse) ReleaseBuffers(o);
   switch (rate) {
-    case 8: rate = 8000; break;
-    case 11: rate = 11025; break;
-    case 22: rate = 22050; break;
-    case 44: rate = 44100; break;
-    default: break;
+    case 8:
+      rate = 8000;
+      break;
+    case 11:
+      rate = 11025;
+      break;
+    case 22:
+      rate = 22050;
+      break;
+    case 44:
+      rate = 44100;
+      break;
+    default:
+      break;
   }
   if (!dsound || !dsound->SetPrimaryFormat(channels, rate, bits)) {
     zuSystem::Error("zuSound::SelectFormat", "再生フォーマットを変更できません", plat::kMixerBadFormat);

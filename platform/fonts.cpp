@@ -165,8 +165,7 @@ struct Font::Impl {
     if (FT_Activate_Size(size) != 0) return false;
     FT_Set_Transform(face, render && rotated ? &rotation : nullptr, nullptr);
     FT_UInt index = code < 0 ? 0 : FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-    if (index == 0 && code >= 0 && code < 0x100 && face->charmap &&
-        face->charmap->encoding == FT_ENCODING_MS_SYMBOL)
+    if (index == 0 && code >= 0 && code < 0x100 && face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL)
       index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code) | 0xF000);
     if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return false;
     if (embolden) FT_GlyphSlot_Embolden(face->glyph);
@@ -216,7 +215,8 @@ std::unique_ptr<Font> CreateFontIndirect(const LogFont& lf) {
     font->descent_ = static_cast<int>(RoundDiv(desc * ppem, upem));
     const long ulPos = std::max<long>(-face->underline_position, 0);
     font->underlineOffset_ = std::max(1, static_cast<int>(RoundDiv(ulPos * ppem, upem)));
-    font->lineThickness_ = std::max(1, static_cast<int>(RoundDiv(std::max<long>(face->underline_thickness, 0) * ppem, upem)));
+    font->lineThickness_ =
+        std::max(1, static_cast<int>(RoundDiv(std::max<long>(face->underline_thickness, 0) * ppem, upem)));
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const long strike = os2 && os2->yStrikeoutPosition > 0 ? os2->yStrikeoutPosition : asc / 3;
     font->strikeOutOffset_ = -static_cast<int>(RoundDiv(strike * ppem, upem));
@@ -312,8 +312,7 @@ int EnumFontFaces(FontEnumProc proc, void* data) {
       if (FcPatternGetLangSet(f, FC_LANG, 0, &langs) == FcResultMatch &&
           FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual)
         fam.charset = kShiftJisCharset;
-      else if (fam.charset != kShiftJisCharset && FcPatternGetBool(f, FC_SYMBOL, 0, &symbol) == FcResultMatch &&
-               symbol)
+      else if (fam.charset != kShiftJisCharset && FcPatternGetBool(f, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol)
         fam.charset = kSymbolCharset;
       if (FcPatternGetBool(f, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) fam.scalable = true;
     }

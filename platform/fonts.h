@@ -41,11 +41,11 @@ struct LogFont {
   int32_t width = 0;       // not used: every font keeps its face's proportions
   int32_t escapement = 0;  // baseline angle in tenths of a degree, counter-clockwise
   int32_t orientation = 0;
-  int32_t weight = 0;      // 0 default, 400 normal, 700 bold (from 600 up the face is emboldened)
+  int32_t weight = 0;  // 0 default, 400 normal, 700 bold (from 600 up the face is emboldened)
   uint8_t italic = 0;
   uint8_t underline = 0;
   uint8_t strikeOut = 0;
-  uint8_t charSet = 0;     // how text bytes are read: 128 CP932, 2 symbol, else the Western code page
+  uint8_t charSet = 0;  // how text bytes are read: 128 CP932, 2 symbol, else the Western code page
   uint8_t outPrecision = 0;
   uint8_t clipPrecision = 0;
   uint8_t quality = 0;

@@ -86,9 +86,7 @@ struct Mixer::Voice {
 };
 
 Mixer::Mixer(int outputRate)
-    : outputRate_(outputRate > 0 ? outputRate : 44100),
-      acc_(2 * kChunkFrames),
-      musicScratch_(2 * kChunkFrames) {}
+    : outputRate_(outputRate > 0 ? outputRate : 44100), acc_(2 * kChunkFrames), musicScratch_(2 * kChunkFrames) {}
 
 Mixer::~Mixer() {
   for (Voice* v : voices_) delete v;
@@ -408,8 +406,7 @@ void SetSoundResources(std::vector<SoundResource> table) { Resources() = std::mo
 
 const SoundResource* FindSoundResource(const std::string& name, const std::string& type) {
   for (const auto& r : Resources())
-    if (::strcasecmp(r.name.c_str(), name.c_str()) == 0 && ::strcasecmp(r.type.c_str(), type.c_str()) == 0)
-      return &r;
+    if (::strcasecmp(r.name.c_str(), name.c_str()) == 0 && ::strcasecmp(r.type.c_str(), type.c_str()) == 0) return &r;
   return nullptr;
 }
 

@@ -38,8 +38,8 @@ using SoundBuffer = int;
 // result code an error box is given.
 enum MixerResult : int {
   kMixerOk = 0,
-  kMixerBadFormat = -1,    // not PCM, or channels, bits, block align or rate out of range
-  kMixerBadSize = -2,      // fewer bytes than one sample frame, or more than a buffer may hold
+  kMixerBadFormat = -1,  // not PCM, or channels, bits, block align or rate out of range
+  kMixerBadSize = -2,    // fewer bytes than one sample frame, or more than a buffer may hold
   kMixerOutOfMemory = -3,
 };
 

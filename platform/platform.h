@@ -14,11 +14,31 @@ namespace plat {
 
 // Virtual-key numbers used throughout the game (the classic PC numbering).
 enum VirtualKey : int {
-  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
-  VK_PAUSE = 19, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35,
-  VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45,
-  VK_DELETE = 46, VK_F1 = 112, VK_F12 = 123, VK_LSHIFT = 160, VK_RSHIFT = 161,
-  VK_LCONTROL = 162, VK_RCONTROL = 163,
+  VK_BACK = 8,
+  VK_TAB = 9,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_MENU = 18,
+  VK_PAUSE = 19,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_PRIOR = 33,
+  VK_NEXT = 34,
+  VK_END = 35,
+  VK_HOME = 36,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_INSERT = 45,
+  VK_DELETE = 46,
+  VK_F1 = 112,
+  VK_F12 = 123,
+  VK_LSHIFT = 160,
+  VK_RSHIFT = 161,
+  VK_LCONTROL = 162,
+  VK_RCONTROL = 163,
 };
 constexpr int kKeyCount = 256;
 
@@ -28,12 +48,16 @@ enum class EventType {
   KeyUp,       // vk
   SysKeyDown,  // vk: a key pressed with Alt held, or Alt itself
   SysKeyUp,
-  MouseMove,   // x, y in screen (back-buffer) pixels
-  LButtonDown, LButtonUp, LButtonDblClk, RButtonDown, RButtonUp,
-  Activate,    // active 0/1
-  Close,       // the user asked the window to close
-  MidiDone,    // the MIDI sequencer reached the end of its piece
-  Quit,        // leave the main loop
+  MouseMove,  // x, y in screen (back-buffer) pixels
+  LButtonDown,
+  LButtonUp,
+  LButtonDblClk,
+  RButtonDown,
+  RButtonUp,
+  Activate,  // active 0/1
+  Close,     // the user asked the window to close
+  MidiDone,  // the MIDI sequencer reached the end of its piece
+  Quit,      // leave the main loop
 };
 
 struct Event {

@@ -137,10 +137,10 @@ Status ColorFill(Surface& dst, const Rect* rect, uint16_t value);
 // software; the capability flags are the ones the engine reads to decide how
 // it stretches.
 struct DeviceCaps {
-  bool hardware3D = false;         // hardware capabilities: 3D
-  bool hardwareTexture = false;    // hardware surface capabilities: texture
-  bool hardwareStretch = false;    // hardware capabilities: stretching blits
-  bool emulationStretch = false;   // emulation capabilities: stretching blits
+  bool hardware3D = false;        // hardware capabilities: 3D
+  bool hardwareTexture = false;   // hardware surface capabilities: texture
+  bool hardwareStretch = false;   // hardware capabilities: stretching blits
+  bool emulationStretch = false;  // emulation capabilities: stretching blits
 };
 struct DisplayDevice {
   const char* description;

@@ -47,9 +47,7 @@ struct ExitBounds {
 };
 
 inline bool BeyondLeft(const ExitBounds& b, float x) { return b.left.edge != Edge::None && x < BoundValue(b.left); }
-inline bool BeyondRight(const ExitBounds& b, float x) {
-  return b.right.edge != Edge::None && x > BoundValue(b.right);
-}
+inline bool BeyondRight(const ExitBounds& b, float x) { return b.right.edge != Edge::None && x > BoundValue(b.right); }
 inline bool BeyondTop(const ExitBounds& b, float y) { return b.top.edge != Edge::None && y < BoundValue(b.top); }
 inline bool BeyondBottom(const ExitBounds& b, float y) {
   return b.bottom.edge != Edge::None && y > BoundValue(b.bottom);

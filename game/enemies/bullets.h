@@ -77,10 +77,10 @@ inline void AimLineShot(LineShot& s, float aim) {
 struct AimedShotDesc {
   float muzzleX, muzzleY;
   float aim;
-  int speedRange, speedBase;   // speed = rand() % range + base
-  int throwaways;              // numbers drawn before the speed and kept in the spare floats
+  int speedRange, speedBase;  // speed = rand() % range + base
+  int throwaways;             // numbers drawn before the speed and kept in the spare floats
   int throwRange[2], throwBase[2];
-  float size;                  // w = h of the bounds test
+  float size;  // w = h of the bounds test
   Bound right;
   BulletBox box;
   BulletLook look;

@@ -25,17 +25,17 @@ const Puff cluster[] = {Big3(A, 0, 0, 0, 0), Big3(H, 20, -6, 20, -6), Big3(A, 20
                         Big3(A, 20, 1, 20, -6)};
 const Puff clusterPlain[] = {Big3(K, 0, 0, 0, 0), Big3(K, 20, -6, 20, -6), Big3(K, 20, 6, 20, 2),
                              Big3(K, 20, -6, 20, 6), Big3(K, 20, 1, 20, -6)};
-const Puff clusterAdd[] = {Big3(A, 0, 0, 0, 0), Big3(A, 20, -6, 20, -6), Big3(A, 20, 6, 20, 2),
-                           Big3(A, 20, -6, 20, 6), Big3(A, 20, 1, 20, -6)};
+const Puff clusterAdd[] = {Big3(A, 0, 0, 0, 0), Big3(A, 20, -6, 20, -6), Big3(A, 20, 6, 20, 2), Big3(A, 20, -6, 20, 6),
+                           Big3(A, 20, 1, 20, -6)};
 const Puff single[] = {Big2(A, 0, 0, 0, 0)};
 const Puff singlePlain[] = {Big2(K, 0, 0, 0, 0)};
 const Puff debris[] = {Big2(A, 0, 0, 0, 0),    Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 1, 20, 7), Bit6(A, 20, 7, 20, -1),
                        Bit6(A, 20, -6, 20, 3), Bit6(A, 20, 7, 20, 6),   Bit6(A, 20, 5, 20, -8)};
-const Puff spinDebris[] = {Big2(A, 0, 0, 0, 0),   Bit6(A, 20, -4, 20, -6), Bit6(A, 20, -1, 20, 7),
-                           Bit6(A, 20, -7, 20, -1), Bit6(A, 20, -6, 20, 3), Bit6(A, 20, 7, 20, 6),
+const Puff spinDebris[] = {Big2(A, 0, 0, 0, 0),     Bit6(A, 20, -4, 20, -6), Bit6(A, 20, -1, 20, 7),
+                           Bit6(A, 20, -7, 20, -1), Bit6(A, 20, -6, 20, 3),  Bit6(A, 20, 7, 20, 6),
                            Bit6(A, 20, 5, 20, -8)};
-const Puff wingDebris[] = {Big2(A, 0, 0, 0, 0),   Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 1, 20, 7),
-                           Bit6(A, 20, 7, 20, -1),  Bit6(A, 20, -6, 20, 3), Bit6(H, 20, -7, 20, -6),
+const Puff wingDebris[] = {Big2(A, 0, 0, 0, 0),    Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 1, 20, 7),
+                           Bit6(A, 20, 7, 20, -1), Bit6(A, 20, -6, 20, 3),  Bit6(H, 20, -7, 20, -6),
                            Bit6(H, 20, 5, 20, -8)};
 const Puff sixA[] = {Big2(A, 20, 6, 20, -1), Big2(H, 20, 6, 20, 6), Big2(A, 20, -6, 20, 4),
                      Big2(H, 20, 2, 20, -6), Big2(A, 0, 0, 0, 0),   Big2(A, 20, -6, 20, -6)};
@@ -50,10 +50,10 @@ const Puff cruiserL[] = {Big2(K, -25, 0, 35, 0), Big3(K, 135, 0, 35, 0), Big2(K,
 const Puff cruiserR[] = {Big2(K, -25, 0, 35, 0), Big3(K, 135, 0, 35, 0), Big2(K, 55, 0, -45, 0),
                          Big2(K, 55, 0, 115, 0), Big2(K, -2, 0, -22, 0), Big2(K, 112, 0, -22, 0),
                          Big2(K, -2, 0, 92, 0),  Big3(K, 112, 0, 92, 0)};
-const Puff swarmStyle2[] = {Big2(H, 0, 0, 0, 0),   Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 1, 20, 7),
-                            Bit6(A, 20, 7, 20, -1),  Bit6(A, 20, -6, 20, 3), Bit6(A, 20, -7, 20, -6),
+const Puff swarmStyle2[] = {Big2(H, 0, 0, 0, 0),    Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 1, 20, 7),
+                            Bit6(A, 20, 7, 20, -1), Bit6(A, 20, -6, 20, 3),  Bit6(A, 20, -7, 20, -6),
                             Bit6(A, 20, 5, 20, -8)};
-const Puff swarmStyle4[] = {Big2(A, 0, 0, 0, 0),   Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 6, 20, 5),
+const Puff swarmStyle4[] = {Big2(A, 0, 0, 0, 0),    Bit6(A, 20, -4, 20, -6), Bit6(A, 20, 6, 20, 5),
                             Bit6(A, 20, -6, 20, 3), Bit6(A, 20, 6, 20, -6),  Bit6(A, 20, 5, 20, -5)};
 
 }  // namespace
@@ -89,8 +89,7 @@ void DrawPuffs(const PuffSet& set, int x, int y, int k) {
   }
 }
 
-bool ExplosionFrame(const ExplosionDesc& desc, int32_t& frame, int32_t& pass, float x, float y, float& vx,
-                    float& vy) {
+bool ExplosionFrame(const ExplosionDesc& desc, int32_t& frame, int32_t& pass, float x, float y, float& vx, float& vy) {
   const int k = frame;
   const int X = TruncToInt(x), Y = TruncToInt(y);
   if (blendEffects == 1) {

@@ -23,16 +23,16 @@ struct PuffSet {
 
 // The puff sets the families share. Each has the variant drawn while blended
 // effects are on and the plain one drawn with the colour-keyed blit.
-extern const PuffSet kPuffCluster, kPuffClusterPlain;        // gunship, swarm styles 0 and 1
-extern const PuffSet kPuffClusterAdd;                        // side craft (plain: kPuffSinglePlain)
-extern const PuffSet kPuffSingle, kPuffSinglePlain;          // light fighters, divers; the usual plain puff
-extern const PuffSet kPuffDebris;                            // flank divers, diver trains
-extern const PuffSet kPuffSpinDebris;                        // spinners
-extern const PuffSet kPuffWingDebris;                        // top and bottom wings
-extern const PuffSet kPuffSixA, kPuffSixAPlain;              // bomber, rise wings, swarm style 3
-extern const PuffSet kPuffSixB;                              // flank wings
-extern const PuffSet kPuffCruiserL, kPuffCruiserR;           // cruisers: plain only, fixed places
-extern const PuffSet kPuffSwarmStyle2, kPuffSwarmStyle4;     // the swarm's own styles
+extern const PuffSet kPuffCluster, kPuffClusterPlain;     // gunship, swarm styles 0 and 1
+extern const PuffSet kPuffClusterAdd;                     // side craft (plain: kPuffSinglePlain)
+extern const PuffSet kPuffSingle, kPuffSinglePlain;       // light fighters, divers; the usual plain puff
+extern const PuffSet kPuffDebris;                         // flank divers, diver trains
+extern const PuffSet kPuffSpinDebris;                     // spinners
+extern const PuffSet kPuffWingDebris;                     // top and bottom wings
+extern const PuffSet kPuffSixA, kPuffSixAPlain;           // bomber, rise wings, swarm style 3
+extern const PuffSet kPuffSixB;                           // flank wings
+extern const PuffSet kPuffCruiserL, kPuffCruiserR;        // cruisers: plain only, fixed places
+extern const PuffSet kPuffSwarmStyle2, kPuffSwarmStyle4;  // the swarm's own styles
 extern const PuffSet kPuffNone;
 
 // What a wreck does while it explodes.
@@ -52,7 +52,6 @@ struct ExplosionDesc {
 // Draws the puffs of one frame and advances it: the sound at frame 0 of a
 // pass, frame back to 0 and pass + 1 after the last frame. True once the
 // second pass is over; the caller then frees and parks the slot.
-bool ExplosionFrame(const ExplosionDesc& desc, int32_t& frame, int32_t& pass, float x, float y, float& vx,
-                    float& vy);
+bool ExplosionFrame(const ExplosionDesc& desc, int32_t& frame, int32_t& pass, float x, float y, float& vx, float& vy);
 
 void DrawPuffs(const PuffSet& set, int x, int y, int k);

@@ -46,7 +46,7 @@ struct FlyerDesc {
   // Lock-on markers beside the slots (slot i uses entry i), or null.
   LockMarker* markers;
   bool spawnClearsMarker;
-  int markerOffset;       // the marker sits at (int x + offset, int y + offset)
+  int markerOffset;  // the marker sits at (int x + offset, int y + offset)
   MarkerOnExit markerOnExit;
   ExitBounds markerKeep;  // a marker beyond these is cleared by the exit
   Bound markerNeutralX;   // where the exit puts a cleared marker

@@ -72,9 +72,7 @@ void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& desc);
 float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots);
 
 #define MOKSELA_FAN_VOLLEY_DESC(N, K0, K1, K2, K3, K4, W, ownerX, ownerY, mx, my, a, v, look, picture) \
-  FanVolleyDesc {                                                                                       \
-    N, {K0, K1, K2, K3, K4}, W, &(ownerX), &(ownerY), mx, my, a, v, FanLook::look, &(picture)          \
-  }
+  FanVolleyDesc { N, {K0, K1, K2, K3, K4}, W, &(ownerX), &(ownerY), mx, my, a, v, FanLook::look, &(picture) }
 
 #define MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name) \
   void Name##Schedule();                     \
@@ -83,10 +81,10 @@ float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots);
   void Name##Draw();
 
 // The four operations of one instance, with its description beside them.
-#define MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)                                                       \
-  static constexpr FanVolleyDesc k##Name##Desc = MOKSELA_FAN_VOLLEY_DESC params;                         \
-  static_assert(RecordCount(pool) == 5u * k##Name##Desc.shots, #pool " holds 5 volleys of N shots");     \
-  void Name##Schedule() { FanVolleySchedule(&pool[0], k##Name##Desc); }                                  \
+#define MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)                                                    \
+  static constexpr FanVolleyDesc k##Name##Desc = MOKSELA_FAN_VOLLEY_DESC params;                      \
+  static_assert(RecordCount(pool) == 5u * k##Name##Desc.shots, #pool " holds 5 volleys of N shots");  \
+  void Name##Schedule() { FanVolleySchedule(&pool[0], k##Name##Desc); }                               \
   void Name##Spawn(int record, int first) { FanVolleySpawn(&pool[0], k##Name##Desc, record, first); } \
-  void Name##Move() { FanVolleyMove(&pool[0], k##Name##Desc); }                                          \
+  void Name##Move() { FanVolleyMove(&pool[0], k##Name##Desc); }                                       \
   void Name##Draw() { FanVolleyDraw(&pool[0], k##Name##Desc); }

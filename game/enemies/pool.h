@@ -48,10 +48,10 @@ constexpr float kResetAngleNarrow = static_cast<float>(-3.0 * kPi / 580.0);
 // names "<pool>[i].frame", "<pool>[i].x", ... for every record of a pool.
 #define MOKSELA_FIELD_MEMBER(type, name) type name;
 #define MOKSELA_FIELD_WORD(type, name) RegisterWord(prefix + "." #name, &record.name);
-#define MOKSELA_RECORD(Type, FIELDS)                                                     \
-  struct Type {                                                                          \
-    FIELDS(MOKSELA_FIELD_MEMBER)                                                         \
-  };                                                                                     \
+#define MOKSELA_RECORD(Type, FIELDS) \
+  struct Type {                      \
+    FIELDS(MOKSELA_FIELD_MEMBER)     \
+  };                                 \
   inline void RegisterRecordWords(const std::string& prefix, Type& record) { FIELDS(MOKSELA_FIELD_WORD) }
 
 // A pool of plain counters (a boss's emitter counters) registers each word
@@ -95,12 +95,12 @@ void RegisterPoolWords(const std::string& name, T& pool) {
 // the pool is set back. A new kind is added here and in pool_ops.h.
 enum class PoolKind {
   // Enemy squadrons.
-  Family,            // a family's slot table
-  SpareTable,        // the two slot tables of no family, read by the lock-on sweep
-  LockMarkers,       // lock-on markers beside an enemy table
+  Family,       // a family's slot table
+  SpareTable,   // the two slot tables of no family, read by the lock-on sweep
+  LockMarkers,  // lock-on markers beside an enemy table
   AimedShot,
-  SlotGradedLine,    // a graded line per enemy slot
-  EnemyGradedLine,   // a graded line fired from one fixed slot
+  SlotGradedLine,   // a graded line per enemy slot
+  EnemyGradedLine,  // a graded line fired from one fixed slot
   DropShot,
   Stream,
   SlantStream,
@@ -166,10 +166,19 @@ struct PoolTable {
 // Columns after these are left for the templates' own constants.
 #define MOKSELA_POOL_DECLARE(Kind, Name, pool, Record, dims, ...) extern Record pool dims;
 #define MOKSELA_POOL_DEFINE(Kind, Name, pool, Record, dims, ...) Record pool dims;
-#define MOKSELA_POOL_ENTRY(Kind, Name, pool, Record, dims, reset, ...)                              \
-  {PoolKind::Kind, BossBlock::None, #pool, RecordCount(pool), [] { ForEachRecord(pool, reset); }, \
+#define MOKSELA_POOL_ENTRY(Kind, Name, pool, Record, dims, reset, ...) \
+  {PoolKind::Kind,                                                     \
+   BossBlock::None,                                                    \
+   #pool,                                                              \
+   RecordCount(pool),                                                  \
+   [] { ForEachRecord(pool, reset); },                                 \
    [] { RegisterPoolWords(#pool, pool); }},
-#define MOKSELA_BOSS_POOL_ENTRY(Kind, Name, pool, Record, dims, reset, block, ...)                  \
-  {PoolKind::Kind, BossBlock::block, #pool, RecordCount(pool), [] { ForEachRecord(pool, reset); }, \
+#define MOKSELA_BOSS_POOL_ENTRY(Kind, Name, pool, Record, dims, reset, block, ...) \
+  {PoolKind::Kind,                                                                 \
+   BossBlock::block,                                                               \
+   #pool,                                                                          \
+   RecordCount(pool),                                                              \
+   [] { ForEachRecord(pool, reset); },                                             \
    [] { RegisterPoolWords(#pool, pool); }},
-#define MOKSELA_POOL_TABLE(table) PoolTable{table, sizeof(table) / sizeof(table[0])}
+#define MOKSELA_POOL_TABLE(table) \
+  PoolTable { table, sizeof(table) / sizeof(table[0]) }

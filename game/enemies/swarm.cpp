@@ -18,24 +18,25 @@ namespace {
 
 // Stepped drift (patterns 3 and 4): vx only, under a fixed fall.
 const SwarmWindow kDriftWindows[] = {
-    {0, 20, 10, 0},     {21, 40, 15, 0},    {41, 60, 20, 0},    {61, 80, 30, 0},   {81, 100, 40, 0},
-    {101, 120, 70, 0},  {121, 140, 120, 0}, {141, 160, 160, 0}, {161, 380, 180, 0},
+    {0, 20, 10, 0},    {21, 40, 15, 0},    {41, 60, 20, 0},    {61, 80, 30, 0},    {81, 100, 40, 0},
+    {101, 120, 70, 0}, {121, 140, 120, 0}, {141, 160, 160, 0}, {161, 380, 180, 0},
 };
 // Swerve (patterns 5 and 6).
 const SwarmWindow kSwerveWindows[] = {
-    {0, 10, 0, 220},   {11, 20, 40, 220},  {21, 30, 110, 220}, {31, 40, 160, 220}, {41, 50, 210, 220},
+    {0, 10, 0, 220},    {11, 20, 40, 220},  {21, 30, 110, 220}, {31, 40, 160, 220}, {41, 50, 210, 220},
     {51, 60, 255, 220}, {61, 70, 310, 220}, {71, 80, 240, 220}, {81, 90, 180, 220}, {91, 200, 90, 0},
 };
 // Loop (patterns 7 and 8).
 const SwarmWindow kLoopWindows[] = {
-    {0, 10, 0, 320},      {11, 20, 40, 280},     {21, 30, 110, 260},    {31, 40, 160, 240},
-    {41, 50, 180, 220},   {51, 60, 200, 220},    {61, 70, 220, 220},    {71, 80, 200, 220},
-    {81, 90, 180, 120},   {91, 100, 90, 0},      {101, 110, 0, -90},    {111, 120, -30, -130},
+    {0, 10, 0, 320},       {11, 20, 40, 280},     {21, 30, 110, 260},     {31, 40, 160, 240},
+    {41, 50, 180, 220},    {51, 60, 200, 220},    {61, 70, 220, 220},     {71, 80, 200, 220},
+    {81, 90, 180, 120},    {91, 100, 90, 0},      {101, 110, 0, -90},     {111, 120, -30, -130},
     {121, 130, -60, -160}, {131, 140, -90, -190}, {141, 150, -180, -220}, {151, 260, -240, -220},
 };
 
 template <int N>
-constexpr SwarmPattern Windowed(float side, float fall, bool setsVy, float rate, float wrap, const SwarmWindow (&w)[N]) {
+constexpr SwarmPattern Windowed(float side, float fall, bool setsVy, float rate, float wrap,
+                                const SwarmWindow (&w)[N]) {
   return {SwarmMotion::Windows, side, fall, setsVy, rate, wrap, w, N};
 }
 
@@ -62,26 +63,37 @@ const ExitBounds kSwarmExit = {Fixed(-80), kScreenRight, Fixed(-80), kScreenBott
 }  // namespace
 
 const SwarmPattern kSwarmPatterns[9] = {
-    {SwarmMotion::Dive, 1, 0, false, 0, 0, nullptr, 0},
-    {SwarmMotion::Track, 1, 0, false, 0, 0, nullptr, 0},
-    {SwarmMotion::Zigzag, 1, 0, false, 10, 41, nullptr, 0},
-    Windowed(1, 120, false, 10, 381, kDriftWindows),
-    Windowed(-1, 120, false, 10, 381, kDriftWindows),
-    Windowed(1, 0, true, 40, 201, kSwerveWindows),
-    Windowed(-1, 0, true, 40, 201, kSwerveWindows),
-    Windowed(1, 0, true, 80, 261, kLoopWindows),
+    {SwarmMotion::Dive, 1, 0, false, 0, 0, nullptr, 0},     {SwarmMotion::Track, 1, 0, false, 0, 0, nullptr, 0},
+    {SwarmMotion::Zigzag, 1, 0, false, 10, 41, nullptr, 0}, Windowed(1, 120, false, 10, 381, kDriftWindows),
+    Windowed(-1, 120, false, 10, 381, kDriftWindows),       Windowed(1, 0, true, 40, 201, kSwerveWindows),
+    Windowed(-1, 0, true, 40, 201, kSwerveWindows),         Windowed(1, 0, true, 80, 261, kLoopWindows),
     Windowed(-1, 0, true, 80, 261, kLoopWindows),
 };
 
-const AimedShotDesc kSwarmAimedShot = {
-    25, 50, 15, 50, 130, 1, {80, 0}, {100, 0}, 30, kScreenRight, {10, 30, 20, 30},
-    {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 0, 0, 0, 0}};
+const AimedShotDesc kSwarmAimedShot = {25,
+                                       50,
+                                       15,
+                                       50,
+                                       130,
+                                       1,
+                                       {80, 0},
+                                       {100, 0},
+                                       30,
+                                       kScreenRight,
+                                       {10, 30, 20, 30},
+                                       {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 0, 0, 0, 0}};
 const BulletLook kSwarmAimedShotLooks[2] = {
     {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 0, 0, 0, 0},
     {BulletBlit::Rotated, &imgVALL302, 30, 30, 0, 0, -5, -5, 30, 30},
 };
-const SlotGradedLineDesc kSwarmGradedLine = {25, 25, 15, {260, 280, 300, 320, 340}, 30, kScreenRight,
-                                             {10, 30, 10, 30}, {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 2, 2, 0, 0}};
+const SlotGradedLineDesc kSwarmGradedLine = {25,
+                                             25,
+                                             15,
+                                             {260, 280, 300, 320, 340},
+                                             30,
+                                             kScreenRight,
+                                             {10, 30, 10, 30},
+                                             {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 2, 2, 0, 0}};
 const BulletLook kSwarmGradedLineLooks[3] = {
     {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 2, 2, 0, 0},
     {BulletBlit::Rotated, &imgVALL301, 30, 30, 0, 0, -5, -5, 30, 30},

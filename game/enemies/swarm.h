@@ -20,11 +20,11 @@ struct SwarmWindow {
 
 struct SwarmPattern {
   SwarmMotion motion;
-  float side;    // +1 to the right, -1 mirrored
-  float fall;    // a fixed fall speed in place of vy, or 0
-  bool setsVy;   // the windows set vy as well as vx
-  float rate;    // timer units per second
-  float wrap;    // at or past it the timer goes back to 0
+  float side;   // +1 to the right, -1 mirrored
+  float fall;   // a fixed fall speed in place of vy, or 0
+  bool setsVy;  // the windows set vy as well as vx
+  float rate;   // timer units per second
+  float wrap;   // at or past it the timer goes back to 0
   const SwarmWindow* windows;
   int windowCount;
 };

@@ -19,7 +19,7 @@
 namespace {
 constexpr int kShardGroups = 8;
 constexpr int kShardsPerGroup = 10;
-constexpr int kShardSpeed = 40;   // px per frame
+constexpr int kShardSpeed = 40;  // px per frame
 constexpr int kShardSize = 80;
 constexpr int kBombFrames = 48;
 static_assert(RecordCount(bombShards) == kShardGroups * kShardsPerGroup, "eight rings of ten");

@@ -114,7 +114,7 @@ const BossTarget kBossTargets[] = {
 };
 // clang-format on
 
-constexpr float kMainShotDamage = 100.0f;    // hp per second of contact
+constexpr float kMainShotDamage = 100.0f;  // hp per second of contact
 constexpr float kBarrageShotDamage = 3.0f;
 
 // lo <= v <= hi with the bounds worked out wide, so no position can overflow.
@@ -187,8 +187,8 @@ struct PathStep {
 // Quarter groups 0 and 2 swing out left and curve back right; groups 1 and 3
 // mirror them.
 constexpr PathStep kPathOuter[] = {
-    {0, 3, -6, 0},    {4, 6, -6, -3},  {7, 9, -6, -6},   {10, 12, -3, -6}, {13, 15, 0, -6},
-    {16, 18, 1, -6},  {19, 21, 2, -6}, {22, 24, 3, -6},  {25, 27, 4, -6},  {28, 200, 5, -6},
+    {0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6}, {13, 15, 0, -6},
+    {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 24, 3, -6}, {25, 27, 4, -6},  {28, 200, 5, -6},
 };
 constexpr PathStep kPathInner[] = {
     {0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6},

@@ -219,7 +219,7 @@ SlotView ReadSlot(int j) {
 
 constexpr int kSlots = 3;
 constexpr int kMissilesPerSlot = 15;
-constexpr int kBurst = 14;          // missiles 1..14 leave on counts 1..14
+constexpr int kBurst = 14;         // missiles 1..14 leave on counts 1..14
 constexpr int kBurstPeriod = 140;  // frames from one burst to the next
 
 struct MissileFamily {
@@ -227,8 +227,8 @@ struct MissileFamily {
   LockMarker* markers;
   SlotView (*slot)(int j);
   void (*destroy)(int j);
-  int counterRow;    // row of lockMissileCounters
-  float side;        // -1 curves left, +1 right
+  int counterRow;     // row of lockMissileCounters
+  float side;         // -1 curves left, +1 right
   bool turnsOnSpawn;  // every spawn turns the heading by half a turn and sets speed 300
 };
 
@@ -256,8 +256,8 @@ struct CurveStep {
   int dx, dy;
 };
 constexpr CurveStep kCurve[] = {
-    {0, 5, 6, 3},     {6, 10, 6, 1},    {11, 15, 7, 0},  {16, 20, 7, -2},
-    {21, 25, 7, -7},  {26, 30, 3, -7},  {31, 40, 1, -7}, {41, 45, 0, -7},
+    {0, 5, 6, 3},    {6, 10, 6, 1},   {11, 15, 7, 0},  {16, 20, 7, -2},
+    {21, 25, 7, -7}, {26, 30, 3, -7}, {31, 40, 1, -7}, {41, 45, 0, -7},
 };
 constexpr float kCurveClock = 30.0f;  // phaseTimer units per second
 constexpr float kStraightFrom = 45.0f;
@@ -397,7 +397,7 @@ struct SweepTarget {
   void (*lock)(int i);
 };
 #define MOKSELA_SWEEP(table, m, n, markers) \
-  {ReadSlot<table>, static_cast<int>(RecordCount(table)), m, n, LockMarkerAt<markers>}
+  { ReadSlot<table>, static_cast<int>(RecordCount(table)), m, n, LockMarkerAt<markers> }
 // clang-format off
 const SweepTarget kSweepTargets[] = {
   MOKSELA_SWEEP(spareTableA,     20, 40, spareTableAMarkers),
@@ -425,25 +425,25 @@ struct BossLock {
   LockMarker* markers[2];  // sets A and B
   LockShot* shots[2];      // pools A and B
   int n;
-  float sweepMinY;         // the boss is locked only at this y or lower on screen
+  float sweepMinY;          // the boss is locked only at this y or lower on screen
   int boxRight, boxBottom;  // the sweep box is (bx + 40, by + 40)..(bx + right, by + bottom)
-  bool placesWholeSet;     // a lock places every marker of the set, not only the one locked
+  bool placesWholeSet;      // a lock places every marker of the set, not only the one locked
   Offset offsets[kMaxBossMarkers];
-  int launchD;             // pool A leaves d px left of the usual point, pool B d px right
+  int launchD;  // pool A leaves d px left of the usual point, pool B d px right
   bool swerves;
-  float side[2];           // dash direction of pools A and B
-  float hpPerSecond;       // taken off per arrival, × frameDelta
+  float side[2];      // dash direction of pools A and B
+  float hpPerSecond;  // taken off per arrival, × frameDelta
   Show spriteA, beamA, spriteB;
 };
 
-#define MOKSELA_BOSS_LOCK(boss, Boss)                                                                    \
+#define MOKSELA_BOSS_LOCK(boss, Boss)                                                                   \
   &boss, Boss##MarkHit, {boss##LockTargetsA, boss##LockTargetsB}, {boss##LockShotsA, boss##LockShotsB}, \
       static_cast<int>(RecordCount(boss##LockTargetsA))
-#define MOKSELA_BOSS_LOCK_SIZES(boss, Boss)                                                                  \
-  static_assert(RecordCount(boss##LockTargetsA) == RecordCount(boss##LockTargetsB) &&                         \
-                    RecordCount(boss##LockShotsA) == RecordCount(boss##LockTargetsA) &&                       \
-                    RecordCount(boss##LockShotsB) == RecordCount(boss##LockTargetsA) &&                       \
-                    RecordCount(boss##LockTargetsA) <= kMaxBossMarkers,                                       \
+#define MOKSELA_BOSS_LOCK_SIZES(boss, Boss)                                             \
+  static_assert(RecordCount(boss##LockTargetsA) == RecordCount(boss##LockTargetsB) &&   \
+                    RecordCount(boss##LockShotsA) == RecordCount(boss##LockTargetsA) && \
+                    RecordCount(boss##LockShotsB) == RecordCount(boss##LockTargetsA) && \
+                    RecordCount(boss##LockTargetsA) <= kMaxBossMarkers,                 \
                 "a shot per marker");
 MOKSELA_BOSS_LOCK_SIZES(boss1, Boss1)
 MOKSELA_BOSS_LOCK_SIZES(bossA2, BossA2)
@@ -531,29 +531,29 @@ constexpr int kBossBoxNear = 40;
 
 // ---- Public operations ----
 
-#define MOKSELA_LOCK_MISSILE_OPS(F)                                                           \
-  void LockMissile##F##Launch() { MissileLaunch(kMissileFamilies[kMissile##F]); }             \
+#define MOKSELA_LOCK_MISSILE_OPS(F)                                                               \
+  void LockMissile##F##Launch() { MissileLaunch(kMissileFamilies[kMissile##F]); }                 \
   void LockMissile##F##Spawn(int i, int j) { MissileSpawn(kMissileFamilies[kMissile##F], i, j); } \
-  void LockMissile##F##Move() { MissileMove(kMissileFamilies[kMissile##F]); }                 \
+  void LockMissile##F##Move() { MissileMove(kMissileFamilies[kMissile##F]); }                     \
   void LockMissile##F##Draw() { MissileDraw(kMissileFamilies[kMissile##F]); }
 MOKSELA_LOCK_MISSILE_FAMILIES(MOKSELA_LOCK_MISSILE_OPS)
 #undef MOKSELA_LOCK_MISSILE_OPS
 
-#define MOKSELA_LOCK_DIVER_OPS(F)                                             \
-  void LockShot##F##Launch() { DiverLaunch(kDiverFamilies[kDiver##F]); }      \
-  void LockShot##F##Move() { DiverMove(kDiverFamilies[kDiver##F]); }          \
+#define MOKSELA_LOCK_DIVER_OPS(F)                                        \
+  void LockShot##F##Launch() { DiverLaunch(kDiverFamilies[kDiver##F]); } \
+  void LockShot##F##Move() { DiverMove(kDiverFamilies[kDiver##F]); }     \
   void LockShot##F##Draw() { DiverDraw(kDiverFamilies[kDiver##F]); }
 MOKSELA_LOCK_DIVER_FAMILIES(MOKSELA_LOCK_DIVER_OPS)
 #undef MOKSELA_LOCK_DIVER_OPS
 
-#define MOKSELA_LOCK_BOSS_OPS(B)                                                     \
-  void B##MarkLockA(int i) { BossMarkLock(kBossLocks[kBossLock##B], kA, i); }        \
-  void B##MarkLockB(int i) { BossMarkLock(kBossLocks[kBossLock##B], kB, i); }        \
-  void B##LockShotALaunch() { BossLaunch(kBossLocks[kBossLock##B], kA); }            \
-  void B##LockShotBLaunch() { BossLaunch(kBossLocks[kBossLock##B], kB); }            \
-  void B##LockShotAMove() { BossMove(kBossLocks[kBossLock##B], kA); }                \
-  void B##LockShotBMove() { BossMove(kBossLocks[kBossLock##B], kB); }                \
-  void B##LockShotADraw() { BossDraw(kBossLocks[kBossLock##B], kA); }                \
+#define MOKSELA_LOCK_BOSS_OPS(B)                                              \
+  void B##MarkLockA(int i) { BossMarkLock(kBossLocks[kBossLock##B], kA, i); } \
+  void B##MarkLockB(int i) { BossMarkLock(kBossLocks[kBossLock##B], kB, i); } \
+  void B##LockShotALaunch() { BossLaunch(kBossLocks[kBossLock##B], kA); }     \
+  void B##LockShotBLaunch() { BossLaunch(kBossLocks[kBossLock##B], kB); }     \
+  void B##LockShotAMove() { BossMove(kBossLocks[kBossLock##B], kA); }         \
+  void B##LockShotBMove() { BossMove(kBossLocks[kBossLock##B], kB); }         \
+  void B##LockShotADraw() { BossDraw(kBossLocks[kBossLock##B], kA); }         \
   void B##LockShotBDraw() { BossDraw(kBossLocks[kBossLock##B], kB); }
 MOKSELA_LOCK_BOSSES(MOKSELA_LOCK_BOSS_OPS)
 #undef MOKSELA_LOCK_BOSS_OPS

@@ -28,10 +28,10 @@
 
 // Launch: a burst of 14 missiles, one a frame, every 140 frames per active
 // slot. Spawn(i, j): missile j at slot i. Move: the flights. Draw: ship kind 1.
-#define MOKSELA_LOCK_MISSILE_DECLARE(F) \
-  void LockMissile##F##Launch();        \
+#define MOKSELA_LOCK_MISSILE_DECLARE(F)     \
+  void LockMissile##F##Launch();            \
   void LockMissile##F##Spawn(int i, int j); \
-  void LockMissile##F##Move();          \
+  void LockMissile##F##Move();              \
   void LockMissile##F##Draw();
 MOKSELA_LOCK_MISSILE_FAMILIES(MOKSELA_LOCK_MISSILE_DECLARE)
 #undef MOKSELA_LOCK_MISSILE_DECLARE

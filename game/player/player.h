@@ -16,11 +16,11 @@ extern float playerX, playerY;  // top-left of the 60×70 ship
 extern int playerAlive;         // 1 while the ship can be hit
 
 // Flight.
-extern float playerVX, playerVY;      // px/s of the current frame
-extern int playerBankFrame;           // 0..6; 3 is level flight
-extern int playerBankStep;            // -1, 0 or +1 per live move
-extern int playerInvulnerable;        // a hit is undone while set
-extern int playerInvulnerableTimer;   // frames of invulnerability so far
+extern float playerVX, playerVY;     // px/s of the current frame
+extern int playerBankFrame;          // 0..6; 3 is level flight
+extern int playerBankStep;           // -1, 0 or +1 per live move
+extern int playerInvulnerable;       // a hit is undone while set
+extern int playerInvulnerableTimer;  // frames of invulnerability so far
 
 // Edge states of the flight keys, advanced once per live move, in this
 // order: Left, Right, Up, Down, Z, X, C, Shift, Ctrl.
@@ -33,8 +33,8 @@ extern int barrageCounter;
 extern int barrageActive;
 extern int narrowShotReady, wideShotReady;
 extern int narrowShotFlash, wideShotFlash;  // a centre shot left since the last draw
-extern int shotPower;       // volleys add their side shots
-extern int shotPowerHigh;   // cleared with shotPower by a new game
+extern int shotPower;                       // volleys add their side shots
+extern int shotPowerHigh;                   // cleared with shotPower by a new game
 extern int liveBarrageCount, liveWideCount, liveNarrowCount;
 extern int bombActive;
 extern int bombCounter;

@@ -167,11 +167,9 @@ void PlayerKeyboardInput() {
 void PlayerDraw() {
   const int cell = playerBankFrame * kShipWidth;
   if (keyControl == 1)
-    zuDraw::DrawObject(TruncToInt(playerX), TruncToInt(playerY), shipObject, cell, 0, cell + kShipWidth,
-                       kShipHeight);
+    zuDraw::DrawObject(TruncToInt(playerX), TruncToInt(playerY), shipObject, cell, 0, cell + kShipWidth, kShipHeight);
   if (mouseControl == 1) {
-    zuDraw::DrawObject(TruncToInt(playerX), TruncToInt(playerY), shipObject, cell, 0, cell + kShipWidth,
-                       kShipHeight);
+    zuDraw::DrawObject(TruncToInt(playerX), TruncToInt(playerY), shipObject, cell, 0, cell + kShipWidth, kShipHeight);
     // Under the cursor, unclamped until the next move: the rest of this
     // frame tests the ship there.
     playerX = static_cast<float>(static_cast<int>(mouseX) - 30);

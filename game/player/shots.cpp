@@ -15,10 +15,10 @@ namespace {
 // side shots. Volley k (1..25) takes slot k of each group.
 constexpr int kGroupSize = 26;
 constexpr int kVolleys = 25;
-constexpr int kBurstPeriod = 4;    // a volley every 4th call
-constexpr int kBurstWrap = 100;    // kVolleys × kBurstPeriod
-constexpr int kShotRise = 10;      // px per frame
-constexpr int kShotAbove = 38;     // a shot starts this far above the ship's top
+constexpr int kBurstPeriod = 4;  // a volley every 4th call
+constexpr int kBurstWrap = 100;  // kVolleys × kBurstPeriod
+constexpr int kShotRise = 10;    // px per frame
+constexpr int kShotAbove = 38;   // a shot starts this far above the ship's top
 
 // The barrage: four quarter groups of 50, a volley every 3rd frame.
 constexpr int kBarrageQuarter = 50;

@@ -16,7 +16,7 @@ extern int shipObject;
 // Pictures the asset table never loads: their words stay 0, so whatever
 // draws them blits object 0. (Defined with the scenery, game/shell/background.cpp.)
 extern int imgBackStripA4, imgBackStripX1, imgBackStripX2;  // the drifting strips
-extern int imgSidePanel;                                      // both side panels
+extern int imgSidePanel;                                    // both side panels
 extern int imgBackOverlay1, imgBackOverlay2, imgBackOverlay3;
 
 void AssetsLoad();

@@ -102,7 +102,7 @@ namespace {
 // A tile wholly above or below the clip would draw nothing; most of a
 // strip's 5000 tiles are, so they skip the draw call altogether.
 bool RowsInClip(int y, int height) {
-  return y < zuDraw::clip.bottom && static_cast<int64_t>(y) + height > zuDraw::clip.top;
+  return y<zuDraw::clip.bottom&& static_cast<int64_t>(y) + height> zuDraw::clip.top;
 }
 
 void StripUpdate(const StripDesc& s) {
@@ -251,8 +251,7 @@ void OverlaySpawn(BackOverlay& o) {
   o.active = 1;
 }
 void OverlayDraw(const BackOverlay& o, int picture) {
-  if (o.active == 1)
-    zuDraw::DrawObject(TruncToInt(o.x), TruncToInt(o.y), picture, 0, 0, kOverlayWidth, kOverlayHeight);
+  if (o.active == 1) zuDraw::DrawObject(TruncToInt(o.x), TruncToInt(o.y), picture, 0, 0, kOverlayWidth, kOverlayHeight);
 }
 // The first move uses the speed the record holds (0 at the start of the
 // program), every later one the overlay's own speed.
@@ -270,9 +269,9 @@ void OverlayMove(BackOverlay& o, float speed) {
 }  // namespace
 
 #define MOKSELA_DEFINE_OVERLAY(Name, record, picture, speed) \
-  BackOverlay record;                                         \
-  void Name##Spawn() { OverlaySpawn(record); }                \
-  void Name##Draw() { OverlayDraw(record, picture); }         \
+  BackOverlay record;                                        \
+  void Name##Spawn() { OverlaySpawn(record); }               \
+  void Name##Draw() { OverlayDraw(record, picture); }        \
   void Name##Move() { OverlayMove(record, speed); }
 MOKSELA_BACK_OVERLAYS(MOKSELA_DEFINE_OVERLAY)
 #undef MOKSELA_DEFINE_OVERLAY

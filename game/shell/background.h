@@ -109,9 +109,9 @@ void StreaksUpdate(int spread, int base);
 // clang-format on
 
 #define MOKSELA_DECLARE_OVERLAY(Name, record, ...) \
-  extern BackOverlay record;                        \
-  void Name##Spawn();                               \
-  void Name##Draw();                                \
+  extern BackOverlay record;                       \
+  void Name##Spawn();                              \
+  void Name##Draw();                               \
   void Name##Move();
 MOKSELA_BACK_OVERLAYS(MOKSELA_DECLARE_OVERLAY)
 #undef MOKSELA_DECLARE_OVERLAY

@@ -6,7 +6,7 @@
 struct Layout {
   int screenWidth, screenHeight;
   int clipLeft, clipTop, clipRight, clipBottom;  // the playfield (right, bottom exclusive)
-  int offsetX;  // how far right everything drawn in the playfield moves against the 640×480 layout
+  int offsetX;               // how far right everything drawn in the playfield moves against the 640×480 layout
   int frontEndX, frontEndY;  // where the title and level pictures are drawn
 };
 

@@ -26,10 +26,18 @@ const WordRef* FindWord(const std::string& name) {
 std::string FormatWord(const WordRef& w) {
   char buf[64];
   switch (w.kind) {
-    case WordKind::Int: std::snprintf(buf, sizeof buf, "%d", *static_cast<int*>(w.ptr)); break;
-    case WordKind::UInt: std::snprintf(buf, sizeof buf, "%u", *static_cast<uint32_t*>(w.ptr)); break;
-    case WordKind::Float: std::snprintf(buf, sizeof buf, "%g", static_cast<double>(*static_cast<float*>(w.ptr))); break;
-    case WordKind::Double: std::snprintf(buf, sizeof buf, "%g", *static_cast<double*>(w.ptr)); break;
+    case WordKind::Int:
+      std::snprintf(buf, sizeof buf, "%d", *static_cast<int*>(w.ptr));
+      break;
+    case WordKind::UInt:
+      std::snprintf(buf, sizeof buf, "%u", *static_cast<uint32_t*>(w.ptr));
+      break;
+    case WordKind::Float:
+      std::snprintf(buf, sizeof buf, "%g", static_cast<double>(*static_cast<float*>(w.ptr)));
+      break;
+    case WordKind::Double:
+      std::snprintf(buf, sizeof buf, "%g", *static_cast<double*>(w.ptr));
+      break;
     case WordKind::UInt64:
       std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(w.ptr)));
       break;

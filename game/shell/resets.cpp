@@ -20,9 +20,8 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 
-PoolTable (*const kBossPoolTables[kBossCount])() = {Boss1PoolTable, BossA2PoolTable, Boss5PoolTable,
-                                                   Boss3PoolTable, Boss4PoolTable,  BossA4PoolTable,
-                                                   Boss2PoolTable, BossA5PoolTable};
+PoolTable (*const kBossPoolTables[kBossCount])() = {Boss1PoolTable, BossA2PoolTable, Boss5PoolTable, Boss3PoolTable,
+                                                    Boss4PoolTable, BossA4PoolTable, Boss2PoolTable, BossA5PoolTable};
 const BossBlock kBossBlockOrder[kBossCount] = {BossBlock::Boss1, BossBlock::BossA2, BossBlock::Boss5,
                                                BossBlock::Boss3, BossBlock::Boss4,  BossBlock::BossA4,
                                                BossBlock::Boss2, BossBlock::BossA5};
@@ -128,9 +127,8 @@ void StageReset() {
     ResetWhere(table(), [](const PoolEntry& e) { return e.kind == PoolKind::LockTargets; });
 
   // Missiles and homing shots, debris, bomb shards, the player's shots.
-  ResetWhere(PlayerPoolTable(), [](const PoolEntry& e) {
-    return e.kind != PoolKind::ReplayFrames && e.kind != PoolKind::EntryPictures;
-  });
+  ResetWhere(PlayerPoolTable(),
+             [](const PoolEntry& e) { return e.kind != PoolKind::ReplayFrames && e.kind != PoolKind::EntryPictures; });
 
   BossParadePark();
 

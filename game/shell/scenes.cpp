@@ -26,8 +26,8 @@ void SceneChange(int type, int length, int scene) {
     return;
   }
   if (type != 13) zuDraw::CaptureScreen(1, 0, 0, zuDraw::screenWidth, zuDraw::screenHeight);
-  plat::backend().Report("scene " + std::to_string(sceneState) + " -> " + std::to_string(scene) +
-                         " transition " + std::to_string(type) + " length " + std::to_string(length));
+  plat::backend().Report("scene " + std::to_string(sceneState) + " -> " + std::to_string(scene) + " transition " +
+                         std::to_string(type) + " length " + std::to_string(length));
   sceneState = scene;
   previousScene = 0;
   zuDraw::transition.progress = length;

@@ -3,8 +3,8 @@
 // frame kept for dumps. A run is fully determined by what it is told.
 #pragma once
 
-#include <functional>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -21,7 +21,10 @@ class HeadlessBackend : public Backend {
   void Advance(uint64_t micros) { now_ += micros; }
   uint64_t NowMicros() const { return now_; }
   void Queue(const Event& e) { queue_.push_back(e); }
-  void SetJoystick(bool present, const JoyState& s) { joyPresent_ = present; joy_ = s; }
+  void SetJoystick(bool present, const JoyState& s) {
+    joyPresent_ = present;
+    joy_ = s;
+  }
   void SetReporter(std::function<void(const std::string&)> r) { reporter_ = std::move(r); }
   // The audio device: absent unless a test asks for one. Nothing pulls its
   // samples by itself; RenderAudio mixes `frames` stereo frames on demand

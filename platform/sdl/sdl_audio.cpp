@@ -19,7 +19,7 @@ const std::vector<std::string>& SoundFontCandidates() {
   // Where Debian's timgm6mb-soundfont puts its file, then the generic
   // General MIDI names that the alternatives system maintains.
   static const std::vector<std::string> list = {
-      "/usr/share/sounds/sf2/TimGM6mb.sf2",  "/usr/share/soundfonts/TimGM6mb.sf2",
+      "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/soundfonts/TimGM6mb.sf2",
       "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
       "/usr/share/soundfonts/default-GM.sf2",
   };

@@ -22,29 +22,54 @@ int VirtualKeyFromSdl(int k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0x61 + (k - SDLK_KP_1);
   switch (k) {
-    case SDLK_KP_0: return 0x60;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_LSHIFT: return VK_LSHIFT;
-    case SDLK_RSHIFT: return VK_RSHIFT;
-    case SDLK_LCTRL: return VK_LCONTROL;
-    case SDLK_RCTRL: return VK_RCONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
-    case SDLK_PAUSE: return VK_PAUSE;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_END: return VK_END;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    default: return 0;
+    case SDLK_KP_0:
+      return 0x60;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
+    case SDLK_LSHIFT:
+      return VK_LSHIFT;
+    case SDLK_RSHIFT:
+      return VK_RSHIFT;
+    case SDLK_LCTRL:
+      return VK_LCONTROL;
+    case SDLK_RCTRL:
+      return VK_RCONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_PAUSE:
+      return VK_PAUSE;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_INSERT:
+      return VK_INSERT;
+    case SDLK_DELETE:
+      return VK_DELETE;
+    default:
+      return 0;
   }
 }
 
@@ -263,7 +288,8 @@ class SdlBackend : public Backend {
         // Alt combinations, Alt itself and F10 are the system keys.
         bool alt = (s.key.keysym.mod & KMOD_ALT) != 0 || e.vk == VK_MENU || e.vk == VK_F1 + 9;
         bool down = s.type == SDL_KEYDOWN;
-        e.type = alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
+        e.type =
+            alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
         e.repeat = s.key.repeat;
         return true;
       }
@@ -278,7 +304,8 @@ class SdlBackend : public Backend {
         e.x = s.button.x;
         e.y = s.button.y;
         if (s.button.button == SDL_BUTTON_LEFT)
-          e.type = down ? (s.button.clicks == 2 ? EventType::LButtonDblClk : EventType::LButtonDown) : EventType::LButtonUp;
+          e.type =
+              down ? (s.button.clicks == 2 ? EventType::LButtonDblClk : EventType::LButtonDown) : EventType::LButtonUp;
         else if (s.button.button == SDL_BUTTON_RIGHT) {
           // The second press of a right double-click is a double-click,
           // not a press; the game does nothing with it, so it is not passed

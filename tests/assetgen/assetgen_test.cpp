@@ -37,7 +37,7 @@ std::vector<uint8_t> readFile(const fs::path& p) {
 
 // One generated set shared by all tests (generation takes a couple of seconds).
 class GeneratedSet {
-public:
+ public:
   static GeneratedSet& get() {
     static GeneratedSet set;
     return set;
@@ -51,7 +51,7 @@ public:
     return img;
   }
 
-private:
+ private:
   GeneratedSet() {
     dir_ = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
@@ -128,10 +128,10 @@ TEST(AssetTable, HoldsTheWholeSetWithExactNames) {
   EXPECT_EQ(count[FileKind::Sound], 2);
   EXPECT_EQ(count[FileKind::Music], 8);
   // Names are opened exactly as spelled, on a case-sensitive file system.
-  for (const char* p : {"IMAGE/FLZ01_l.BMP", "IMAGE/VAL20w.BMP", "IMAGE/VAL21w.BMP", "IMAGE/VAL30w.BMP",
-                        "IMAGE/ZAKU/SZAK52.BMP", "IMAGE/BOSS/BOS511.BMP", "IMAGE/BACK/BBACK8S.BMP", "IMAGE/MYME1.BMP",
-                        "MYME1.BMP", "MYME2.BMP", "SOUND/SHOT.WAV", "SOUND/BOM.WAV", "MIDI/LUVA1.MID", "MIDI/LUVA6.MID",
-                        "MIDI/PIMO3.MID", "MIDI/MKS.MID"})
+  for (const char* p :
+       {"IMAGE/FLZ01_l.BMP", "IMAGE/VAL20w.BMP", "IMAGE/VAL21w.BMP", "IMAGE/VAL30w.BMP", "IMAGE/ZAKU/SZAK52.BMP",
+        "IMAGE/BOSS/BOS511.BMP", "IMAGE/BACK/BBACK8S.BMP", "IMAGE/MYME1.BMP", "MYME1.BMP", "MYME2.BMP",
+        "SOUND/SHOT.WAV", "SOUND/BOM.WAV", "MIDI/LUVA1.MID", "MIDI/LUVA6.MID", "MIDI/PIMO3.MID", "MIDI/MKS.MID"})
     EXPECT_EQ(paths.count(p), 1u) << p;
 }
 
@@ -196,10 +196,20 @@ TEST(Pictures, RotatedSourcesPointTheirWayAndStayInsideTheirCircle) {
     sx /= sw, sy /= sw;
     EXPECT_EQ(outside, 0) << f->path;
     switch (f->heading) {
-      case assetgen::Heading::Up: EXPECT_LT(sy, -1.0) << f->path; EXPECT_LT(std::fabs(sx), 1.0) << f->path; break;
-      case assetgen::Heading::Left: EXPECT_LT(sx, -1.0) << f->path; EXPECT_LT(std::fabs(sy), 1.0) << f->path; break;
-      case assetgen::Heading::Right: EXPECT_GT(sx, 1.0) << f->path; EXPECT_LT(std::fabs(sy), 1.0) << f->path; break;
-      default: break;
+      case assetgen::Heading::Up:
+        EXPECT_LT(sy, -1.0) << f->path;
+        EXPECT_LT(std::fabs(sx), 1.0) << f->path;
+        break;
+      case assetgen::Heading::Left:
+        EXPECT_LT(sx, -1.0) << f->path;
+        EXPECT_LT(std::fabs(sy), 1.0) << f->path;
+        break;
+      case assetgen::Heading::Right:
+        EXPECT_GT(sx, 1.0) << f->path;
+        EXPECT_LT(std::fabs(sy), 1.0) << f->path;
+        break;
+      default:
+        break;
     }
   }
   EXPECT_EQ(checked, 16);
@@ -240,7 +250,9 @@ TEST(Pictures, BackgroundStripsWrapAndStayDark) {
 
 // ---- sounds -----------------------------------------------------------------------------------
 
-uint32_t le32(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24; }
+uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
 uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
 TEST(Sounds, AreCanonicalPcmWavesThatStartAtOnce) {
@@ -257,8 +269,8 @@ TEST(Sounds, AreCanonicalPcmWavesThatStartAtOnce) {
     EXPECT_EQ(le32(b, 4), b.size() - 8);
     EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(le32(b, 16), 16u);
-    EXPECT_EQ(le16(b, 20), 1);      // PCM
-    EXPECT_EQ(le16(b, 22), 1);      // mono
+    EXPECT_EQ(le16(b, 20), 1);  // PCM
+    EXPECT_EQ(le16(b, 22), 1);  // mono
     EXPECT_EQ(le32(b, 24), 22050u);
     EXPECT_EQ(le32(b, 28), 44100u);
     EXPECT_EQ(le16(b, 32), 2);
@@ -295,7 +307,9 @@ struct MidiSummary {
 // Walks every chunk and event; fails the test on any structural fault.
 MidiSummary parseMidi(const std::vector<uint8_t>& b) {
   MidiSummary s;
-  auto be32 = [&](size_t at) { return static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]; };
+  auto be32 = [&](size_t at) {
+    return static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+  };
   EXPECT_GE(b.size(), 14u);
   if (b.size() < 14) return s;
   EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "MThd");

@@ -72,8 +72,7 @@ TEST(Blitter, StretchPointSamplesAndHonoursTheClipper) {
   // Past the surface with a clipper: the visible part at the whole scale.
   plat::Surface d2(10, 10);
   const plat::Rect clipper{0, 0, 10, 10};
-  ASSERT_EQ(plat::Blt(d2, plat::Rect{-4, 6, 4, 10}, src, plat::Rect{0, 0, 4, 2}, false, &clipper),
-            plat::Status::Ok);
+  ASSERT_EQ(plat::Blt(d2, plat::Rect{-4, 6, 4, 10}, src, plat::Rect{0, 0, 4, 2}, false, &clipper), plat::Status::Ok);
   EXPECT_EQ(d2.Row(6)[0], Marker(2, 0));
   EXPECT_EQ(d2.Row(9)[3], Marker(3, 1));
 }
@@ -129,7 +128,7 @@ TEST_F(Blit, ClippingToThePlayfieldAtEachEdge) {
 
 TEST_F(Blit, KeyColourIsSkippedAndOpaqueCopiesIt) {
   plat::Surface* s = zuDraw::objects[sprite_].surface.get();
-  s->Row(0)[0] = 0;  // black: the key
+  s->Row(0)[0] = 0;       // black: the key
   s->Row(0)[1] = 0x0821;  // near-black, not the key
   zuDraw::DrawObject(200, 50, sprite_, 0, 0, 64, 32);
   EXPECT_EQ(Back(200, 50), 0x5555);
@@ -241,7 +240,7 @@ TEST_F(Blit, WaveShiftsRowsByTheCosine) {
   zuDraw::SetClip(0, 0, 640, 480);
   zuDraw::wavePhase = 0.0f;
   zuDraw::DrawObjectWave(300, 0, 10, 0, 0.0f, tall, 0, 0, 8, 100, 0);
-  EXPECT_EQ(Back(310, 0), Marker(0, 0));   // row 0: cos 0° = 1, shifted by 10
+  EXPECT_EQ(Back(310, 0), Marker(0, 0));    // row 0: cos 0° = 1, shifted by 10
   EXPECT_EQ(Back(300, 90), Marker(0, 90));  // row 90: cos 90° rounds to 0
   EXPECT_EQ(Back(300 + static_cast<int>(10 * std::cos(60 * M_PI / 180)), 60), Marker(0, 60));
 }

@@ -84,7 +84,8 @@ inline std::vector<uint8_t> Bmp8(int w, int h, const std::vector<Rgb8>& palette,
     b[54 + 4 * i + 2] = palette[i].r;
   }
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b[off + (static_cast<size_t>(h - 1 - y)) * row + x] = idx[static_cast<size_t>(y) * w + x];
+    for (int x = 0; x < w; ++x)
+      b[off + (static_cast<size_t>(h - 1 - y)) * row + x] = idx[static_cast<size_t>(y) * w + x];
   return b;
 }
 

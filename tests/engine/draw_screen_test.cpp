@@ -88,8 +88,8 @@ TEST_F(DrawTest, PixelFormatIs565AndTheDeviceStretches) {
 TEST_F(DrawTest, SineTableTellingRows) {
   const struct {
     int i, v;
-  } rows[] = {{0, 0},      {1, 6},      {30, 179},   {45, 254},   {90, 360},  {150, 179},
-              {180, 0},    {210, -180}, {270, -360}, {330, -180}, {359, -6},  {120, 311}};
+  } rows[] = {{0, 0},   {1, 6},      {30, 179},   {45, 254},   {90, 360}, {150, 179},
+              {180, 0}, {210, -180}, {270, -360}, {330, -180}, {359, -6}, {120, 311}};
   for (const auto& r : rows) EXPECT_EQ(zuDraw::sineTable[r.i], r.v) << "row " << r.i;
 }
 
@@ -97,7 +97,7 @@ TEST_F(DrawTest, BlendTablesTellingRows) {
   const struct {
     uint16_t pixel;
     uint8_t r, g, b;
-  } split[] = {{0xFFFF, 31, 31, 31}, {0xF800, 31, 0, 0}, {0x07E0, 0, 31, 0}, {0x001F, 0, 0, 31},
+  } split[] = {{0xFFFF, 31, 31, 31}, {0xF800, 31, 0, 0}, {0x07E0, 0, 31, 0},  {0x001F, 0, 0, 31},
                {0x0020, 0, 0, 0},    {0x0040, 0, 1, 0},  {0x8410, 16, 16, 16}};
   for (const auto& s : split) {
     SCOPED_TRACE(s.pixel);

@@ -218,8 +218,10 @@ TEST_F(GdiTest, PolygonOutlineOnlyOrHatched) {
   for (int y = 10; y <= 26; ++y)
     for (int x = 10; x <= 26; ++x) {
       const bool border = x == 10 || x == 26 || y == 10 || y == 26;
-      if (border) outline += Back(x, y) == red;
-      else inside += Back(x, y) != 0;
+      if (border)
+        outline += Back(x, y) == red;
+      else
+        inside += Back(x, y) != 0;
     }
   EXPECT_EQ(outline, 4 * 16);
   EXPECT_EQ(inside, 0);
@@ -352,7 +354,8 @@ TEST_F(TextTest, PrintTextDrawsWhiteOnNavyAndClosesItsFont) {
 // Text reaching past any edge of the screen is cut there.
 TEST_F(TextTest, TextAtTheScreenEdgesIsCut) {
   ASSERT_EQ(screenOk_, 1);
-  const std::pair<int, int> places[] = {{630, 100}, {-30, 100}, {300, -6}, {300, 474}, {-2000000000, 5}, {5, 2000000000}};
+  const std::pair<int, int> places[] = {{630, 100}, {-30, 100},       {300, -6},
+                                        {300, 474}, {-2000000000, 5}, {5, 2000000000}};
   for (auto [x, y] : places) zuDraw::PrintText(x, y, "Mok Sela");
   auto inCell = [&](int x, int y) { return Back(x, y) == navy || Back(x, y) == kWhite; };
   EXPECT_TRUE(inCell(639, 100));
@@ -521,8 +524,12 @@ TEST(Cp932, RoundTripAndTrailBytesThatLookLikeBackslashes) {
   EXPECT_EQ(plat::Utf8ToCp932("ソ表能"), "\x83\x5C\x95\x5C\x94\x5C");
   EXPECT_EQ(plat::Utf8ToCp932("ｱ"), "\xB1");
   // Characters without a Shift-JIS form become '?'; the rest converts.
-  EXPECT_EQ(plat::Utf8ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");
-  EXPECT_EQ(plat::Cp932ToUtf8("a\xFD" "b"), "a?b");
+  EXPECT_EQ(plat::Utf8ToCp932("a\xF0\x9F\x98\x80"
+                              "b"),
+            "a?b");
+  EXPECT_EQ(plat::Cp932ToUtf8("a\xFD"
+                              "b"),
+            "a?b");
 }
 
 TEST(Cp932, LeadBytesTakeTheirTrailByte) {
@@ -531,7 +538,7 @@ TEST(Cp932, LeadBytesTakeTheirTrailByte) {
     bool lead;
   };
   const Case cases[] = {{0x00, false}, {0x5C, false}, {0x7F, false}, {0x80, false}, {0x81, true}, {0x9F, true},
-                        {0xA0, false}, {0xB1, false}, {0xDF, false}, {0xE0, true}, {0xFC, true}, {0xFD, false}};
+                        {0xA0, false}, {0xB1, false}, {0xDF, false}, {0xE0, true},  {0xFC, true}, {0xFD, false}};
   for (const Case& c : cases) EXPECT_EQ(plat::IsDBCSLeadByte(c.b), c.lead) << int(c.b);
 
   // "Aソ表B": the walk steps 1, 2, 2, 1 and never lands on a trail byte.

@@ -135,8 +135,8 @@ TEST_F(Input, DirectionReadsLikeANumericKeypad) {
   struct Case {
     unsigned x, y;
     int direction;
-  } cases[] = {{lo, lo, 7}, {mid, lo, 8}, {hi, lo, 9}, {lo, mid, 4}, {mid, mid, 5},
-               {hi, mid, 6}, {lo, hi, 1}, {mid, hi, 2}, {hi, hi, 3}};
+  } cases[] = {{lo, lo, 7},  {mid, lo, 8}, {hi, lo, 9},  {lo, mid, 4}, {mid, mid, 5},
+               {hi, mid, 6}, {lo, hi, 1},  {mid, hi, 2}, {hi, hi, 3}};
   for (const auto& c : cases) {
     Stick(c.x, c.y);
     EXPECT_EQ(zuSystem::JoyDirection(0), c.direction) << c.x << "," << c.y;
@@ -268,7 +268,7 @@ TEST_F(Input, AxisRampsGrowClampAndFallBack) {
     seen.push_back({x, y});
   }
   std::vector<std::pair<int, int>> expected = {{25, -25}, {50, -50}, {75, -75}, {100, -100}, {100, -100},
-                                               {75, -75}, {50, -50}, {25, -25}, {0, 0},     {0, 0}};
+                                               {75, -75}, {50, -50}, {25, -25}, {0, 0},      {0, 0}};
   EXPECT_EQ(seen, expected);
 }
 

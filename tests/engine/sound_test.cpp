@@ -147,14 +147,14 @@ TEST_F(Sound, LoadsWavesWhateverTheirChunkOrderAndLetterCase) {
   } cases[] = {
       {"plain", GoodWav()},
       {"data before fmt", Riff({Chunk("data", Samples(500)), Chunk("fmt ", Fmt(1, 1, 22050, 16))})},
-      {"chunks between, odd one padded",
-       Riff({Chunk("LIST", Bytes(7, 'x')), Chunk("fmt ", Fmt(1, 1, 22050, 16)), Chunk("junk", Bytes(3, 0)),
-             Chunk("data", Samples(500))})},
-      {"fmt with an extension", Riff({Chunk("fmt ", [] {
-                                            Bytes f = Fmt(1, 1, 22050, 16);
-                                            Put16(f, 0);
-                                            return f;
-                                          }()),
+      {"chunks between, odd one padded", Riff({Chunk("LIST", Bytes(7, 'x')), Chunk("fmt ", Fmt(1, 1, 22050, 16)),
+                                               Chunk("junk", Bytes(3, 0)), Chunk("data", Samples(500))})},
+      {"fmt with an extension", Riff({Chunk("fmt ",
+                                            [] {
+                                              Bytes f = Fmt(1, 1, 22050, 16);
+                                              Put16(f, 0);
+                                              return f;
+                                            }()),
                                       Chunk("data", Samples(500))})},
       {"8-bit stereo", Riff({Chunk("fmt ", Fmt(1, 2, 11025, 8)), Chunk("data", Bytes(400, 0x80))})},
   };
@@ -207,7 +207,13 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
   } cases[] = {
       {"missing file", {}, notFound},
       {"five bytes", Bytes{'R', 'I', 'F', 'F', 0}, notFound},
-      {"not RIFF", [&] { Bytes b = good; b[3] = 'X'; return b; }(), notFound},
+      {"not RIFF",
+       [&] {
+         Bytes b = good;
+         b[3] = 'X';
+         return b;
+       }(),
+       notFound},
       {"not WAVE", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "AVI "), notFound},
       {"no fmt", Riff({Chunk("data", data)}), notFound},
       {"no data", Riff({Chunk("fmt ", fmt)}), notFound},
@@ -216,13 +222,20 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
       {"data size past the end", Riff({Chunk("fmt ", fmt), Chunk("data", data, 0xfffffff0)}), notFound},
       {"truncated in the samples", Bytes(good.begin(), good.end() - 400), notFound},
       {"truncated in a chunk header", Bytes(good.begin(), good.begin() + 40), notFound},
-      {"skipped chunk past the end", Riff({Chunk("LIST", Bytes(4, 0), 0x7fffffff), Chunk("fmt ", fmt), Chunk("data", data)}),
-       notFound},
+      {"skipped chunk past the end",
+       Riff({Chunk("LIST", Bytes(4, 0), 0x7fffffff), Chunk("fmt ", fmt), Chunk("data", data)}), notFound},
       {"RIFF size too small for its chunks", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "WAVE", 30), notFound},
       {"extension past its chunk", Riff({Chunk("fmt ", extensionPastChunk), Chunk("data", data)}), notFound},
       {"no extension size", Riff({Chunk("fmt ", noExtensionSize), Chunk("data", data)}), notFound},
-      {"format tag 3", Riff({Chunk("fmt ", [] { Bytes f = Fmt(3, 1, 22050, 32); Put16(f, 0); return f; }()),
-                             Chunk("data", data)}), noBuffer},
+      {"format tag 3",
+       Riff({Chunk("fmt ",
+                   [] {
+                     Bytes f = Fmt(3, 1, 22050, 32);
+                     Put16(f, 0);
+                     return f;
+                   }()),
+             Chunk("data", data)}),
+       noBuffer},
       {"zero channels", Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16, 2)), Chunk("data", data)}), noBuffer},
       {"zero block align", Riff({Chunk("fmt ", Fmt(1, 1, 22050, 16, 0)), Chunk("data", data)}), noBuffer},
       {"24 bits", Riff({Chunk("fmt ", Fmt(1, 1, 22050, 24)), Chunk("data", Bytes(300, 0))}), noBuffer},

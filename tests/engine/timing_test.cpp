@@ -113,7 +113,9 @@ TEST_F(WaitSlots, SlotOutOfRangeIsRefusedWithItsErrorBox) {
     int slot;
     bool arm;
     const char* where;
-  } cases[] = {{0, true, "zuSystem::SetWait"}, {11, true, "zuSystem::SetWait"}, {-1, false, "zuSystem::InitWait"},
+  } cases[] = {{0, true, "zuSystem::SetWait"},
+               {11, true, "zuSystem::SetWait"},
+               {-1, false, "zuSystem::InitWait"},
                {12, false, "zuSystem::InitWait"}};
   for (const auto& c : cases) {
     reports_.clear();

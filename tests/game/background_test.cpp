@@ -47,16 +47,15 @@ TEST_F(BackgroundTest, SpeedTableRowsAtTheirBounds) {
     float pos, pixelsPerSecond;
   };
   const Case cases[] = {
-      {&kSpeedTableC, 499.9f, 150},     {&kSpeedTableC, 500.0f, 350},   {&kSpeedTableC, 500.1f, 200},
-      {&kSpeedTableC, 1150.0f, 350},    {&kSpeedTableC, 90000.0f, 150}, {&kSpeedTableC, -0.1f, 0},
-      {&kSpeedTableA, 0.0f, 140},       {&kSpeedTableA, 650.0f, 1200},  {&kSpeedTableB, 1150.0f, 460},
-      {&kSpeedTableD, 400.0f, 340},     {&kSpeedTableE, 620.0f, 3000},  {&kSpeedTableE, 635.0f, 2550},
-      {&kSpeedTableF, 700.0f, 640},     {&kSpeedTableF, 725.0f, 0},     {&kSpeedTableF, 750.0f, 360},
+      {&kSpeedTableC, 499.9f, 150},  {&kSpeedTableC, 500.0f, 350},   {&kSpeedTableC, 500.1f, 200},
+      {&kSpeedTableC, 1150.0f, 350}, {&kSpeedTableC, 90000.0f, 150}, {&kSpeedTableC, -0.1f, 0},
+      {&kSpeedTableA, 0.0f, 140},    {&kSpeedTableA, 650.0f, 1200},  {&kSpeedTableB, 1150.0f, 460},
+      {&kSpeedTableD, 400.0f, 340},  {&kSpeedTableE, 620.0f, 3000},  {&kSpeedTableE, 635.0f, 2550},
+      {&kSpeedTableF, 700.0f, 640},  {&kSpeedTableF, 725.0f, 0},     {&kSpeedTableF, 750.0f, 360},
       {&kSpeedTableF, 1100.0f, 660},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(SpeedTableMove(*c.table, 10.0f, c.pos, 1.0f) - 10.0f, c.pixelsPerSecond)
-        << "pos " << c.pos;
+    EXPECT_FLOAT_EQ(SpeedTableMove(*c.table, 10.0f, c.pos, 1.0f) - 10.0f, c.pixelsPerSecond) << "pos " << c.pos;
   // The rows add one after another, not as one sum.
   const float y = 0.3f, fd = 1.0f / 60.0f;
   EXPECT_EQ(SpeedTableMove(kSpeedTableC, y, 500.0f, fd), (y + 150.0f * fd) + 200.0f * fd);

@@ -117,10 +117,10 @@ TEST_F(EndingTest, TimelineWindows) {
     bool picture, board, credits;
   };
   const Case cases[] = {
-      {0.0f, true, false, false},     {150.0f, true, false, false},  {300.0f, true, false, false},
-      {300.5f, false, false, false},  {301.0f, false, true, false},  {500.0f, false, true, false},
-      {800.0f, false, true, false},   {800.5f, false, false, false}, {1100.5f, false, false, false},
-      {1101.0f, false, false, true},  {1400.0f, false, false, true},
+      {0.0f, true, false, false},    {150.0f, true, false, false},  {300.0f, true, false, false},
+      {300.5f, false, false, false}, {301.0f, false, true, false},  {500.0f, false, true, false},
+      {800.0f, false, true, false},  {800.5f, false, false, false}, {1100.5f, false, false, false},
+      {1101.0f, false, false, true}, {1400.0f, false, false, true},
   };
   for (const Case& c : cases) {
     FrameAt(c.s);

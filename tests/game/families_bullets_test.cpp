@@ -22,15 +22,15 @@ TEST(AimRule, HeadingsAndArrowAngles) {
     double heading;  // radians
     int arrow;       // the rotated draw's angle
   } cases[] = {
-      {0, 10, kPi / 2, 180},          // straight below
-      {0, -10, 3 * kPi / 2, 0},       // straight above: the half turn
-      {0, 0, 3 * kPi / 2, 0},         // on the muzzle counts as above
-      {-10, 0, kPi, 90},              // level on the left
-      {10, 0, 0, 270},                // level on the right
-      {10, 10, kPi / 4, 225},         // down and right
-      {-10, 10, 3 * kPi / 4, 135},    // down and left: atan + pi
-      {-10, -10, 5 * kPi / 4, 45},    // up and left
-      {10, -10, -kPi / 4, 315},       // up and right: no half turn
+      {0, 10, kPi / 2, 180},        // straight below
+      {0, -10, 3 * kPi / 2, 0},     // straight above: the half turn
+      {0, 0, 3 * kPi / 2, 0},       // on the muzzle counts as above
+      {-10, 0, kPi, 90},            // level on the left
+      {10, 0, 0, 270},              // level on the right
+      {10, 10, kPi / 4, 225},       // down and right
+      {-10, 10, 3 * kPi / 4, 135},  // down and left: atan + pi
+      {-10, -10, 5 * kPi / 4, 45},  // up and left
+      {10, -10, -kPi / 4, 315},     // up and right: no half turn
   };
   for (const Case& c : cases) {
     const float a = AimAngle(c.dx, c.dy);
@@ -91,38 +91,63 @@ FanShot testFans[25];
 LineShot testLine[5];
 FlyerRecord testOwner[2];
 
-const FanVolleyDesc kBossArrowFan = {5, {40, 80, 120, 160, 200}, 260, &testOwner[0].x, &testOwner[0].y,
-                                     0, 0, 10, 220, FanLook::BossArrow, &imgVAL40L};
-const FanVolleyDesc kBallFan = {5, {40, 80, 120, 160, 200}, 260, &testOwner[0].x, &testOwner[0].y,
-                                0, 0, 10, 220, FanLook::AnimatedBall, &imgVAL20241};
-const FixedGradedLineDesc kTestFixedLine = {1, 30, 50, 22, {120, 160, 200, 240, 280}, 20, Field(540),
-                                            {10, 30, 20, 30}, {BulletBlit::Cells, &imgVAL201, 20, 20, 0, 7, 0, 0, 0, 0}};
+const FanVolleyDesc kBossArrowFan = {
+    5, {40, 80, 120, 160, 200}, 260, &testOwner[0].x, &testOwner[0].y, 0, 0, 10, 220, FanLook::BossArrow, &imgVAL40L};
+const FanVolleyDesc kBallFan = {5,   {40, 80, 120, 160, 200}, 260,         &testOwner[0].x, &testOwner[0].y, 0, 0, 10,
+                                220, FanLook::AnimatedBall,   &imgVAL20241};
+const FixedGradedLineDesc kTestFixedLine = {1,
+                                            30,
+                                            50,
+                                            22,
+                                            {120, 160, 200, 240, 280},
+                                            20,
+                                            Field(540),
+                                            {10, 30, 20, 30},
+                                            {BulletBlit::Cells, &imgVAL201, 20, 20, 0, 7, 0, 0, 0, 0}};
 
 std::vector<Kind> Kinds() {
   return {
-      {"light fighter aimed shot", {0, 30, 10, 30},
-       [](float x, float y) { PutLine(lightFighterLAimedShotPool[1], x, y); }, LightFighterLAimedShotMove},
-      {"wing aimed shot", {14, 30, 24, 30}, [](float x, float y) { PutLine(riseWingRAimedShotPool[4], x, y); },
+      {"light fighter aimed shot",
+       {0, 30, 10, 30},
+       [](float x, float y) { PutLine(lightFighterLAimedShotPool[1], x, y); },
+       LightFighterLAimedShotMove},
+      {"wing aimed shot",
+       {14, 30, 24, 30},
+       [](float x, float y) { PutLine(riseWingRAimedShotPool[4], x, y); },
        RiseWingRAimedShotMove},
-      {"swarm aimed shot", {10, 30, 20, 30}, [](float x, float y) { PutLine(swarmAimedShotPool[6], x, y); },
+      {"swarm aimed shot",
+       {10, 30, 20, 30},
+       [](float x, float y) { PutLine(swarmAimedShotPool[6], x, y); },
        [] { SwarmAimedShotMove(6); }},
-      {"swarm graded line (per slot)", {10, 30, 10, 30},
+      {"swarm graded line (per slot)",
+       {10, 30, 10, 30},
        [](float x, float y) {
          PutLine(swarmGradedLinePool[2][0], 100, 100);  // keeps the line in the air
          PutLine(swarmGradedLinePool[2][3], x, y);
        },
        [] { SwarmGradedLineMove(2); }},
-      {"fixed graded line", {10, 30, 20, 30}, [](float x, float y) { PutLine(testLine[2], x, y); },
+      {"fixed graded line",
+       {10, 30, 20, 30},
+       [](float x, float y) { PutLine(testLine[2], x, y); },
        [] { FixedGradedLineMove(testLine, 5, kTestFixedLine); }},
-      {"gunship stream", {14, 30, 10, 30}, [](float x, float y) { Put(gunshipStreamPool[2][4], x, y); },
+      {"gunship stream",
+       {14, 30, 10, 30},
+       [](float x, float y) { Put(gunshipStreamPool[2][4], x, y); },
        GunshipStreamMove},
-      {"slant stream", {0, 30, 10, 30}, [](float x, float y) { Put(flankDiverRSlantStreamPool[7], x, y); },
+      {"slant stream",
+       {0, 30, 10, 30},
+       [](float x, float y) { Put(flankDiverRSlantStreamPool[7], x, y); },
        FlankDiverRSlantStreamMove},
-      {"diver drop shot 1", {14, 30, 24, 30}, [](float x, float y) { Put(diverTrainLDropShot1Pool[3], x, y); },
+      {"diver drop shot 1",
+       {14, 30, 24, 30},
+       [](float x, float y) { Put(diverTrainLDropShot1Pool[3], x, y); },
        DiverTrainLDropShot1Move},
-      {"diver drop shot 5", {14, 30, 20, 30}, [](float x, float y) { Put(flankDiverLDropShot5Pool[1], x, y); },
+      {"diver drop shot 5",
+       {14, 30, 20, 30},
+       [](float x, float y) { Put(flankDiverLDropShot5Pool[1], x, y); },
        FlankDiverLDropShot5Move},
-      {"swinging chain", {0, 30, 10, 30},
+      {"swinging chain",
+       {0, 30, 10, 30},
        [](float x, float y) {
          ChainSegment& c = gunshipChain1Pool[1][0];
          Put(c, x, y);
@@ -130,9 +155,13 @@ std::vector<Kind> Kinds() {
          c.driftX = c.driftY = 0.0f;
        },
        GunshipSwingingChain1Move},
-      {"fan volley, boss arrow", {-10, 30, 0, 30}, [](float x, float y) { Put(testFans[7], x, y); },
+      {"fan volley, boss arrow",
+       {-10, 30, 0, 30},
+       [](float x, float y) { Put(testFans[7], x, y); },
        [] { FanVolleyMove(testFans, kBossArrowFan); }},
-      {"fan volley, ball", {10, 30, 20, 30}, [](float x, float y) { Put(testFans[7], x, y); },
+      {"fan volley, ball",
+       {10, 30, 20, 30},
+       [](float x, float y) { Put(testFans[7], x, y); },
        [] { FanVolleyMove(testFans, kBallFan); }},
   };
 }
@@ -310,16 +339,16 @@ class FanVolleyTest : public FamiliesTest {
 TEST_F(FanVolleyTest, ScheduleWrapsBeforeTheKeyTest) {
   FanShot pool[15];
   for (FanShot& f : pool) ResetFanShot(f);
-  const FanVolleyDesc quick = {3, {20, 40, 60, 80, 100}, 130, &testOwner[0].x, &testOwner[0].y,
-                               0, 0, 0, 200, FanLook::AnimatedBall, &imgVAL20241};
+  const FanVolleyDesc quick = {3,   {20, 40, 60, 80, 100}, 130,         &testOwner[0].x, &testOwner[0].y, 0, 0, 0,
+                               200, FanLook::AnimatedBall, &imgVAL20241};
   auto fired = Firings(pool, quick, 300);
   EXPECT_EQ(fired[0], (std::vector<int>{20, 150, 280}));
   EXPECT_EQ(fired[4], (std::vector<int>{100, 230}));
   // A key equal to the wrap value is never reached: that volley stays parked.
   FanShot pool7[35];
   for (FanShot& f : pool7) ResetFanShot(f);
-  const FanVolleyDesc lastKeyIsWrap = {7, {30, 60, 90, 120, 150}, 150, &testOwner[0].x, &testOwner[0].y,
-                                       0, 0, 0, 200, FanLook::StaticBall, &imgVALL20};
+  const FanVolleyDesc lastKeyIsWrap = {
+      7, {30, 60, 90, 120, 150}, 150, &testOwner[0].x, &testOwner[0].y, 0, 0, 0, 200, FanLook::StaticBall, &imgVALL20};
   fired = Firings(pool7, lastKeyIsWrap, 600);
   EXPECT_EQ(fired[0], (std::vector<int>{30, 180, 330, 480}));
   EXPECT_TRUE(fired[4].empty());
@@ -331,16 +360,16 @@ TEST_F(FanVolleyTest, SpreadIsCentredOnTheShip) {
     float px, py;
     std::vector<double> degrees;
   } cases[] = {
-      {5, 100, 300, {66, 78, 90, 102, 114}},              // straight below
-      {7, 100, 300, {54, 66, 78, 90, 102, 114, 126}},     // straight below
-      {3, -100, 100, {168, 180, 192}},                    // level on the left
-      {3, 100, -100, {258, 270, 282}},                    // straight above
+      {5, 100, 300, {66, 78, 90, 102, 114}},           // straight below
+      {7, 100, 300, {54, 66, 78, 90, 102, 114, 126}},  // straight below
+      {3, -100, 100, {168, 180, 192}},                 // level on the left
+      {3, 100, -100, {258, 270, 282}},                 // straight above
   };
   for (const Case& c : cases) {
     std::vector<FanShot> pool(5 * c.shots);
     for (FanShot& f : pool) ResetFanShot(f);
-    const FanVolleyDesc d = {c.shots, {1, 2, 3, 4, 5}, 10, &testOwner[0].x, &testOwner[0].y,
-                             0, 0, 0, 200, FanLook::BossArrow, &imgVAL40L};
+    const FanVolleyDesc d = {c.shots, {1, 2, 3, 4, 5},    10,        &testOwner[0].x, &testOwner[0].y, 0, 0, 0,
+                             200,     FanLook::BossArrow, &imgVAL40L};
     playerX = c.px;
     playerY = c.py;
     FanVolleySchedule(pool.data(), d);  // counter 1: volley 0
@@ -356,8 +385,8 @@ TEST_F(FanVolleyTest, SpreadIsCentredOnTheShip) {
 }
 
 TEST_F(FanVolleyTest, ShotsLeaveTheMuzzleAndRetireAtTheMargin) {
-  const FanVolleyDesc d = {5, {1, 2, 3, 4, 5}, 10, &testOwner[0].x, &testOwner[0].y,
-                           85, 120, 15, 220, FanLook::CruiserArrow, &imgVALL302};
+  const FanVolleyDesc d = {5,   {1, 2, 3, 4, 5},       10,         &testOwner[0].x, &testOwner[0].y, 85, 120, 15,
+                           220, FanLook::CruiserArrow, &imgVALL302};
   FanVolleySpawn(testFans, d, 2, 0);
   EXPECT_EQ(testFans[2].x, 185);
   EXPECT_EQ(testFans[2].y, 220);

@@ -140,22 +140,32 @@ std::vector<Family> Families() {
   auto flyer = [](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
                   FlyerRecord& slot, float ex, float ey, void (*fire)(), void (*move)(), void (*drawShots)(),
                   ShotFinder shot, float bx, float by, int frames) {
-    return Family{name, update, draw, spawn, fire, move, drawShots, destroy, &slot.x, &slot.y, &slot.active,
-                  &slot.destroyed, ex, ey, frames, shot, bx, by};
+    return Family{name,         update,          draw, spawn, fire,   move, drawShots, destroy, &slot.x, &slot.y,
+                  &slot.active, &slot.destroyed, ex,   ey,    frames, shot, bx,        by};
   };
   auto formation = [](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
                       FormationRecord& slot, float ex, float ey, void (*fire)(), void (*move)(), void (*drawShots)(),
                       ShotFinder shot, float bx, float by) {
-    return Family{name,        update,       draw,       spawn, fire, move, drawShots, destroy, &slot.x, &slot.y,
-                  &slot.active, &slot.destroyed, ex,  ey,   16,   shot,      bx,      by};
+    return Family{name,         update,          draw, spawn, fire, move, drawShots, destroy, &slot.x, &slot.y,
+                  &slot.active, &slot.destroyed, ex,   ey,    16,   shot, bx,        by};
   };
   SwarmRecord& s = swarmTable[1];
   return {
       {"swarm", [] { SwarmUpdate(1, 2); }, [] { SwarmDraw(1, 1); }, [] { SwarmSpawn(1); },
-       [] { SwarmAimedShotFire(1); SwarmGradedLineFire(1); },
-       [] { SwarmAimedShotMove(1); SwarmGradedLineMove(1); },
-       [] { SwarmAimedShotDraw(1, 1); SwarmGradedLineDraw(1, 0); }, [](int) { SwarmDestroy(1); }, &s.x, &s.y, &s.active,
-       &s.destroyed, NAN, -80, 20, Lines(&swarmAimedShotPool[1], 1), 20, 25},
+       [] {
+         SwarmAimedShotFire(1);
+         SwarmGradedLineFire(1);
+       },
+       [] {
+         SwarmAimedShotMove(1);
+         SwarmGradedLineMove(1);
+       },
+       [] {
+         SwarmAimedShotDraw(1, 1);
+         SwarmGradedLineDraw(1, 0);
+       },
+       [](int) { SwarmDestroy(1); }, &s.x, &s.y, &s.active, &s.destroyed, NAN, -80, 20,
+       Lines(&swarmAimedShotPool[1], 1), 20, 25},
       flyer("gunship", GunshipUpdate, GunshipDraw, GunshipSpawn, GunshipDestroy, gunshipTable[0], NAN, -80,
             GunshipStreamFire, GunshipStreamMove, GunshipStreamDraw, Falling(&gunshipStreamPool[0][0], 15, 0), 22, 20,
             20),
@@ -166,8 +176,8 @@ std::vector<Family> Families() {
             lightFighterRTable[0], 440, -60, LightFighterRAimedShotFire, LightFighterRAimedShotMove,
             LightFighterRAimedShotDraw, Lines(lightFighterRAimedShotPool, 4), 15, 20, 16),
       flyer("diver L", DiverLUpdate, DiverLDraw, DiverLSpawn, DiverLDestroy, diverLTable[0], 10, -90,
-            DiverLSlantStreamFire, DiverLSlantStreamMove, DiverLSlantStreamDraw,
-            Falling(diverLSlantStreamPool, 15, 1), 15, 20, 16),
+            DiverLSlantStreamFire, DiverLSlantStreamMove, DiverLSlantStreamDraw, Falling(diverLSlantStreamPool, 15, 1),
+            15, 20, 16),
       flyer("diver R", DiverRUpdate, DiverRDraw, DiverRSpawn, DiverRDestroy, diverRTable[0], 540, -90,
             DiverRDropShot2Fire, DiverRDropShot2Move, DiverRDropShot2Draw, Falling(diverRDropShot2Pool, 3, -1), 22, 27,
             16),
@@ -189,12 +199,10 @@ std::vector<Family> Families() {
       formation("flank wing R", FlankWingRUpdate, FlankWingRDraw, FlankWingRSpawn, FlankWingRDestroy,
                 flankWingRTable[0], 540, 100, nullptr, FlankWingRAimedShotMove, FlankWingRAimedShotDraw,
                 Lines(flankWingRAimedShotPool, 5), 22, 27),
-      formation("rise wing L", RiseWingLUpdate, RiseWingLDraw, RiseWingLSpawn, RiseWingLDestroy, riseWingLTable[0],
-                0, 240, nullptr, RiseWingLAimedShotMove, RiseWingLAimedShotDraw, Lines(riseWingLAimedShotPool, 5), 22,
-                27),
-      formation("rise wing R", RiseWingRUpdate, RiseWingRDraw, RiseWingRSpawn, RiseWingRDestroy, riseWingRTable[0],
-                540, 240, nullptr, RiseWingRAimedShotMove, RiseWingRAimedShotDraw, Lines(riseWingRAimedShotPool, 5),
-                22, 27),
+      formation("rise wing L", RiseWingLUpdate, RiseWingLDraw, RiseWingLSpawn, RiseWingLDestroy, riseWingLTable[0], 0,
+                240, nullptr, RiseWingLAimedShotMove, RiseWingLAimedShotDraw, Lines(riseWingLAimedShotPool, 5), 22, 27),
+      formation("rise wing R", RiseWingRUpdate, RiseWingRDraw, RiseWingRSpawn, RiseWingRDestroy, riseWingRTable[0], 540,
+                240, nullptr, RiseWingRAimedShotMove, RiseWingRAimedShotDraw, Lines(riseWingRAimedShotPool, 5), 22, 27),
   };
 }
 

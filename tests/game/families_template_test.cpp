@@ -44,34 +44,60 @@ TEST_F(TemplateTest, SpawnsDrawTheirRandomNumbersInOrder) {
          EXPECT_EQ(r.vy, d[2] % 70 + 70);
          EXPECT_EQ(r.vx, d[3] % 20 + 20);
        }},
-      {"gunship", [] { OccupyAllBut(gunshipTable, 1); GunshipSpawn(); }, 2,
+      {"gunship",
+       [] {
+         OccupyAllBut(gunshipTable, 1);
+         GunshipSpawn();
+       },
+       2,
        [](const std::vector<int>& d) {
          EXPECT_EQ(gunshipTable[1].x, d[0] % 310 + 130);
          EXPECT_EQ(gunshipTable[1].y, -80);
          EXPECT_EQ(gunshipTable[1].vy, d[1] % 60 + 70);
          EXPECT_EQ(gunshipTable[1].vx, 0);
        }},
-      {"light fighter", [] { OccupyAllBut(lightFighterRTable, 2); LightFighterRSpawn(); }, 2,
+      {"light fighter",
+       [] {
+         OccupyAllBut(lightFighterRTable, 2);
+         LightFighterRSpawn();
+       },
+       2,
        [](const std::vector<int>& d) {
          EXPECT_EQ(lightFighterRTable[2].x, 440);
          EXPECT_EQ(lightFighterRTable[2].vx, d[0] % 10);
          EXPECT_EQ(lightFighterRTable[2].vy, d[1] % 180 + 60);
        }},
-      {"diver", [] { OccupyAllBut(diverRTable, 0); DiverRSpawn(); }, 2,
+      {"diver",
+       [] {
+         OccupyAllBut(diverRTable, 0);
+         DiverRSpawn();
+       },
+       2,
        [](const std::vector<int>& d) {
          EXPECT_EQ(diverRTable[0].x, 540);
          EXPECT_EQ(diverRTable[0].y, -90);
          EXPECT_EQ(diverRTable[0].vx, d[0] % 70 + 60);
          EXPECT_EQ(diverRTable[0].vy, d[1] % 70 + 70);
        }},
-      {"flank diver", [] { OccupyAllBut(flankDiverLTable, 1); FlankDiverLSpawn(); }, 2,
+      {"flank diver",
+       [] {
+         OccupyAllBut(flankDiverLTable, 1);
+         FlankDiverLSpawn();
+       },
+       2,
        [](const std::vector<int>& d) {
          EXPECT_EQ(flankDiverLTable[1].x, 10);
          EXPECT_EQ(flankDiverLTable[1].y, 60);
          EXPECT_EQ(flankDiverLTable[1].vx, d[0] % 80 + 70);
          EXPECT_EQ(flankDiverLTable[1].vy, d[1] % 80 + 80);
        }},
-      {"swarm aimed shot", [] { swarmTable[2].x = 100; swarmTable[2].y = 50; SwarmAimedShotFire(2); }, 2,
+      {"swarm aimed shot",
+       [] {
+         swarmTable[2].x = 100;
+         swarmTable[2].y = 50;
+         SwarmAimedShotFire(2);
+       },
+       2,
        [](const std::vector<int>& d) {
          const LineShot& s = swarmAimedShotPool[2];
          EXPECT_EQ(s.x, 125);
@@ -79,15 +105,24 @@ TEST_F(TemplateTest, SpawnsDrawTheirRandomNumbersInOrder) {
          EXPECT_EQ(s.spare2, d[0] % 80 + 100);
          EXPECT_EQ(s.speed, d[1] % 50 + 130);
        }},
-      {"light fighter aimed shot", [] { OccupyAllBut(lightFighterLAimedShotPool, 3); LightFighterLAimedShotFire(); }, 3,
+      {"light fighter aimed shot",
+       [] {
+         OccupyAllBut(lightFighterLAimedShotPool, 3);
+         LightFighterLAimedShotFire();
+       },
+       3,
        [](const std::vector<int>& d) {
          const LineShot& s = lightFighterLAimedShotPool[3];
          EXPECT_EQ(s.spare1, d[0] % 40 + 30);
          EXPECT_EQ(s.spare2, d[1] % 80 + 80);
          EXPECT_EQ(s.speed, d[2] % 100 + 100);
        }},
-      {"wing aimed shot", [] { OccupyAllBut(flankWingRAimedShotPool, 4); FlankWingRAimedShotFire(); }, 1,
-       [](const std::vector<int>& d) { EXPECT_EQ(flankWingRAimedShotPool[4].speed, d[0] % 100 + 210); }},
+      {"wing aimed shot",
+       [] {
+         OccupyAllBut(flankWingRAimedShotPool, 4);
+         FlankWingRAimedShotFire();
+       },
+       1, [](const std::vector<int>& d) { EXPECT_EQ(flankWingRAimedShotPool[4].speed, d[0] % 100 + 210); }},
   };
   for (const Case& c : cases) {
     plat::Srand(4242);
@@ -141,22 +176,22 @@ TEST_F(TemplateTest, ExitsParkAtTheFamilysPlace) {
        kParkX, false},
       {"light fighter", &lightFighterLTable[1].x, &lightFighterLTable[1].y, &lightFighterLTable[1].active,
        LightFighterLUpdate, 300, 480, 300, 480.5f, kParkX, false},
-      {"diver right", &diverLTable[0].x, &diverLTable[0].y, &diverLTable[0].active, DiverLUpdate, 540, 100, 540.5f,
-       100, 275, true},
+      {"diver right", &diverLTable[0].x, &diverLTable[0].y, &diverLTable[0].active, DiverLUpdate, 540, 100, 540.5f, 100,
+       275, true},
       {"diver top", &flankDiverRTable[1].x, &flankDiverRTable[1].y, &flankDiverRTable[1].active, FlankDiverRUpdate, 10,
        -90, 10, -90.5f, 275, true},
       {"diver train left", &diverTrainRTable[2].x, &diverTrainRTable[2].y, &diverTrainRTable[2].active,
        DiverTrainRUpdate, 10, 100, 9.5f, 100, kParkX, false},
       {"flank wing side", &flankWingLTable[4].x, &flankWingLTable[4].y, &flankWingLTable[4].active, FlankWingLUpdate,
        540, 100, 541, 100, kParkX, false},
-      {"flank wing bottom", &flankWingRTable[0].x, &flankWingRTable[0].y, &flankWingRTable[0].active,
-       FlankWingRUpdate, 300, 480, 300, 481, kParkX, false},
+      {"flank wing bottom", &flankWingRTable[0].x, &flankWingRTable[0].y, &flankWingRTable[0].active, FlankWingRUpdate,
+       300, 480, 300, 481, kParkX, false},
       {"rise wing top", &riseWingLTable[0].x, &riseWingLTable[0].y, &riseWingLTable[0].active, RiseWingLUpdate, 300,
        -100, 300, -101, kParkX, false},
       {"rise wing left", &riseWingRTable[0].x, &riseWingRTable[0].y, &riseWingRTable[0].active, RiseWingRUpdate, 0,
        -100, -1, 0, kParkX, false},
-      {"swarm", &swarmTable[5].x, &swarmTable[5].y, &swarmTable[5].active, [] { SwarmUpdate(5, 0); }, -80, -80,
-       640.5f, 0, kParkX, false},
+      {"swarm", &swarmTable[5].x, &swarmTable[5].y, &swarmTable[5].active, [] { SwarmUpdate(5, 0); }, -80, -80, 640.5f,
+       0, kParkX, false},
   };
   frameDelta = 0.0f;
   for (const Layout* l : {&layout640, &layout800}) {
@@ -311,7 +346,10 @@ TEST_F(TemplateTest, FormationsLaunchOnTheirCounters) {
     int calls;
     std::vector<std::vector<int>> launches;  // per slot, the calls that launched it
   } cases[] = {
-      {"diver train", diverTrainLTable, DiverTrainLSpawn, 1100,
+      {"diver train",
+       diverTrainLTable,
+       DiverTrainLSpawn,
+       1100,
        {{100, 601}, {200, 701}, {300, 801}, {400, 901}, {500, 1001}}},
       {"flank wing", flankWingRTable, FlankWingRSpawn, 330, {{30, 181}, {60, 211}, {90, 241}, {120, 271}, {150, 301}}},
       {"rise wing", riseWingLTable, RiseWingLSpawn, 160, {{30}, {60}, {90}, {120}, {150}}},
@@ -363,7 +401,7 @@ TEST_F(TemplateTest, WingsFlyTheirScheduleAndFireInTheSecondWindow) {
   EXPECT_EQ(flankWingLTable[2].vy, 110);
   EXPECT_EQ(riseWingRTable[2].vy, -110);
   EXPECT_EQ(flankWingLAimedShotPool[2].active, 1);
-  EXPECT_EQ(flankWingLAimedShotPool[0].active, 1);  // every free bullet, from its own slot
+  EXPECT_EQ(flankWingLAimedShotPool[0].active, 1);           // every free bullet, from its own slot
   EXPECT_EQ(flankWingLAimedShotPool[0].y, kParkHighY + 50);  // a wing waits at y -500 after the reset
   EXPECT_EQ(riseWingRAimedShotPool[2].active, 0);
   hardMode = 1;
@@ -406,15 +444,14 @@ TEST_F(TemplateTest, SwarmPatternWindows) {
     float vx, vy;  // the velocity after the call (start: 33, 77)
     float dx;      // the sideways move of the call
   } cases[] = {
-      {3, 0.0f, 0.1f, 10, 77, 3.3f},        // first call moves at the spawn vx
-      {3, 20.5f, 0.1f, 15, 77, 3.3f},       // [21, 40]
-      {3, 20.0f, 0.05f, 33, 77, 1.65f},     // 20.5: between windows, vx kept
-      {4, 170.0f, 0.1f, 180, 77, -3.3f},    // mirrored
-      {5, 10.5f, 0.01f, 33, 77, 0.33f},     // 10.9: between windows
-      {5, 90.0f, 0.1f, 90, 0, 3.3f},        // [91, 200]: level flight
-      {6, 0.0f, 0.1f, 0, 220, -3.3f},
-      {7, 150.5f, 0.01f, -240, -220, 0.33f},  // climbing back
-      {8, 100.0f, 0.1f, 0, -90, -3.3f},     // 108 lies in [101, 110]; mirrored
+      {3, 0.0f, 0.1f, 10, 77, 3.3f},                                             // first call moves at the spawn vx
+      {3, 20.5f, 0.1f, 15, 77, 3.3f},                                            // [21, 40]
+      {3, 20.0f, 0.05f, 33, 77, 1.65f},                                          // 20.5: between windows, vx kept
+      {4, 170.0f, 0.1f, 180, 77, -3.3f},                                         // mirrored
+      {5, 10.5f, 0.01f, 33, 77, 0.33f},                                          // 10.9: between windows
+      {5, 90.0f, 0.1f, 90, 0, 3.3f},                                             // [91, 200]: level flight
+      {6, 0.0f, 0.1f, 0, 220, -3.3f},    {7, 150.5f, 0.01f, -240, -220, 0.33f},  // climbing back
+      {8, 100.0f, 0.1f, 0, -90, -3.3f},                                          // 108 lies in [101, 110]; mirrored
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " t " << c.t0);

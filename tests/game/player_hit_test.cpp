@@ -81,8 +81,8 @@ TEST_F(PlayerTest, EnemyBoxesHitOnTheEdgeAndMissOnePixelOutside) {
       bool hit;
     };
     const Probe probes[] = {
-        {ex + c.xlo, ey, true},      {ex + c.xlo - 1, ey, false}, {ex + c.xhi, ey, true},
-        {ex + c.xhi + 1, ey, false}, {ex + c.xlo, ey - 60, true}, {ex + c.xlo, ey - 61, false},
+        {ex + c.xlo, ey, true},      {ex + c.xlo - 1, ey, false},  {ex + c.xhi, ey, true},
+        {ex + c.xhi + 1, ey, false}, {ex + c.xlo, ey - 60, true},  {ex + c.xlo, ey - 61, false},
         {ex + c.xhi, ey + 50, true}, {ex + c.xhi, ey + 51, false},
     };
     for (const Probe& p : probes) {
@@ -110,9 +110,9 @@ TEST_F(PlayerTest, EnemyYBoundsAndHitGuard) {
     bool hit;
   };
   const Case cases[] = {
-      {-12.0f, kWide, 0, true},      {-12.0f, kNarrow, 0, false}, {-12.0f, kBarrage, 0, true},
-      {-10.0f, kNarrow, 0, true},    {-10.25f, kNarrow, 0, false}, {-45.0f, kBarrage, 0, true},
-      {-45.5f, kBarrage, 0, false},  {100.0f, kNarrow, 1, false},
+      {-12.0f, kWide, 0, true},     {-12.0f, kNarrow, 0, false},  {-12.0f, kBarrage, 0, true},
+      {-10.0f, kNarrow, 0, true},   {-10.25f, kNarrow, 0, false}, {-45.0f, kBarrage, 0, true},
+      {-45.5f, kBarrage, 0, false}, {100.0f, kNarrow, 1, false},
   };
   for (const Case& c : cases) {
     int32_t* destroyed = Place<gunshipTable, 1>(300.0f, c.y);
@@ -202,10 +202,10 @@ struct BossCase {
   int points[3];
 };
 const BossCase kBossCases[] = {
-    {"boss1", &boss1, 80, 300, 340, {100, 50, 50}},   {"bossA2", &bossA2, 80, 300, 340, {100, 50, 50}},
-    {"boss5", &boss5, 80, 320, 360, {100, 50, 50}},   {"boss3", &boss3, 80, 300, 340, {100, 50, 50}},
-    {"boss4", &boss4, 50, 270, 310, {100, 50, 50}},   {"bossA4", &bossA4, 50, 330, 370, {250, 50, 50}},
-    {"boss2", &boss2, 50, 390, 430, {250, 60, 60}},   {"bossA5", &bossA5, 50, 370, 410, {100, 50, 50}},
+    {"boss1", &boss1, 80, 300, 340, {100, 50, 50}}, {"bossA2", &bossA2, 80, 300, 340, {100, 50, 50}},
+    {"boss5", &boss5, 80, 320, 360, {100, 50, 50}}, {"boss3", &boss3, 80, 300, 340, {100, 50, 50}},
+    {"boss4", &boss4, 50, 270, 310, {100, 50, 50}}, {"bossA4", &bossA4, 50, 330, 370, {250, 50, 50}},
+    {"boss2", &boss2, 50, 390, 430, {250, 60, 60}}, {"bossA5", &bossA5, 50, 370, 410, {100, 50, 50}},
 };
 
 // Each boss: its box edges per shot kind, its points, its own mark-hit;
@@ -220,9 +220,9 @@ TEST_F(PlayerTest, BossBoxesPointsAndDamage) {
       bool hit;
     };
     const Probe probes[] = {
-        {kWide, bx + c.xlo, by + 10, true},          {kWide, bx + c.xlo - 1, by + 10, false},
-        {kNarrow, bx + c.xhiMain, by + 200, true},   {kNarrow, bx + c.xhiMain + 1, by + 200, false},
-        {kWide, bx + c.xhiMain, by + 9, false},      {kNarrow, bx + c.xlo, by + 201, false},
+        {kWide, bx + c.xlo, by + 10, true},           {kWide, bx + c.xlo - 1, by + 10, false},
+        {kNarrow, bx + c.xhiMain, by + 200, true},    {kNarrow, bx + c.xhiMain + 1, by + 200, false},
+        {kWide, bx + c.xhiMain, by + 9, false},       {kNarrow, bx + c.xlo, by + 201, false},
         {kBarrage, bx + c.xhiBarrage, by + 10, true}, {kBarrage, bx + c.xhiBarrage + 1, by + 10, false},
     };
     for (const Probe& p : probes) {
@@ -241,7 +241,7 @@ TEST_F(PlayerTest, BossBoxesPointsAndDamage) {
       EXPECT_EQ(c.boss->hitFlag, p.hit ? 1 : 0) << what;
       const float damage = p.kind == kBarrage ? 3.0f * kFrame : 100.0f * kFrame;
       EXPECT_EQ(c.boss->hp, p.hit ? hp - damage : hp) << what;
-      const int stillFlying = p.kind == kWide ? wideShots[1].active
+      const int stillFlying = p.kind == kWide     ? wideShots[1].active
                               : p.kind == kNarrow ? narrowShots[1].active
                                                   : barrageShots[1].active;
       EXPECT_EQ(stillFlying, p.hit && p.kind != kBarrage ? 0 : 1) << what;
@@ -344,7 +344,7 @@ TEST_F(PlayerTest, PowerItemPickupBox) {
     bool picked;
   };
   const Case cases[] = {
-      {50.5f, 60, 60, 1, true},   {50.0f, 60, 60, 1, false}, {50.5f, 61, 60, 1, false},
+      {50.5f, 60, 60, 1, true},   {50.0f, 60, 60, 1, false},  {50.5f, 61, 60, 1, false},
       {50.5f, -60, -60, 0, true}, {200.0f, 0, -61, 1, false},
   };
   for (const Case& c : cases) {
@@ -380,8 +380,9 @@ void ExpectOnlyDestroyedSet(const char* name, Record (&table)[N], void (*destroy
 
 TEST(EnemyDestroy, EachMarksItsOwnSlotAndNothingElse) {
   int families = 0;
-#define CHECK_DESTROY(Kind, Name, pool, ...) \
-  MOKSELA_WHEN(MOKSELA_KIND_IS(MOKSELA_KIND_PROBE_##Kind), ExpectOnlyDestroyedSet(#Name, pool, Name##Destroy); ++families;)
+#define CHECK_DESTROY(Kind, Name, pool, ...)                                                                   \
+  MOKSELA_WHEN(MOKSELA_KIND_IS(MOKSELA_KIND_PROBE_##Kind), ExpectOnlyDestroyedSet(#Name, pool, Name##Destroy); \
+               ++families;)
   MOKSELA_ENEMY_POOLS(CHECK_DESTROY)
 #undef CHECK_DESTROY
   EXPECT_EQ(families, 25);

@@ -175,7 +175,8 @@ TEST_F(LockOn, NoDiverShotLeavesForAMarkerOutsideTheWindowOrUnlocked) {
     lockShotsDiverR[1].active = 0;
     diverRMarkers[1] = c.marker;
     LockShotDiverRLaunch();
-    EXPECT_EQ(lockShotsDiverR[1].active, c.launches) << c.marker.x << "," << c.marker.y << " locked " << c.marker.locked;
+    EXPECT_EQ(lockShotsDiverR[1].active, c.launches)
+        << c.marker.x << "," << c.marker.y << " locked " << c.marker.locked;
   }
 }
 
@@ -189,9 +190,9 @@ TEST_F(LockOn, EnemySweepLocksTheSlotsInTheBandAboveTheShip) {
   EXPECT_EQ(lockSightX, 110);
   EXPECT_EQ(lockSightY, -100);
   // In reach when px - 350 <= ex <= px + 350 - m and py - 560 <= ey <= py - n.
-  spinnerLTable[0].x = 50;    // ex = px - 350: in
-  spinnerLTable[0].y = 380;   // ey = py - n (n 20): in
-  spinnerLTable[1].x = 49;    // one px too far left
+  spinnerLTable[0].x = 50;   // ex = px - 350: in
+  spinnerLTable[0].y = 380;  // ey = py - n (n 20): in
+  spinnerLTable[1].x = 49;   // one px too far left
   spinnerLTable[1].y = 100;
   sideCraftRTable[2].x = 730;  // px + 350 - m (m 20): in
   sideCraftRTable[2].y = -30;  // the highest slot tested

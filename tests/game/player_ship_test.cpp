@@ -35,9 +35,9 @@ TEST_F(PlayerTest, KeyboardFlightActsFromTheSecondFrame) {
       {{kVkLeft, kVkRight}, 1, 10, 0, -1},  // Right is read after Left and wins
       {{kVkUp}, 1, 0, -10, 0},
       {{kVkDown}, 1, 0, 10, 0},
-      {{kVkUp, kVkDown}, 1, 0, 10, 0},      // Down wins
-      {{kVkLeft, kVkUp}, 1, -10, -10, 1},   // no diagonal correction
-      {{kVkLeft}, 2, -12.5f, 0, 1},         // kind 2 flies at 200 px/s
+      {{kVkUp, kVkDown}, 1, 0, 10, 0},     // Down wins
+      {{kVkLeft, kVkUp}, 1, -10, -10, 1},  // no diagonal correction
+      {{kVkLeft}, 2, -12.5f, 0, 1},        // kind 2 flies at 200 px/s
   };
   for (const Case& c : cases) {
     playerX = 290.0f;
@@ -119,9 +119,9 @@ TEST_F(PlayerTest, TheShipStaysInsideItsBox) {
     float x, y;
   };
   const Case cases[] = {
-      {&layout640, kVkLeft, 140, 300},  {&layout640, kVkRight, 440, 300}, {&layout640, kVkUp, 300, 100},
-      {&layout640, kVkDown, 300, 420},  {&layout800, kVkLeft, 220, 300},  {&layout800, kVkRight, 520, 300},
-      {&layout800, kVkUp, 300, 220},    {&layout800, kVkDown, 300, 540},
+      {&layout640, kVkLeft, 140, 300}, {&layout640, kVkRight, 440, 300}, {&layout640, kVkUp, 300, 100},
+      {&layout640, kVkDown, 300, 420}, {&layout800, kVkLeft, 220, 300},  {&layout800, kVkRight, 520, 300},
+      {&layout800, kVkUp, 300, 220},   {&layout800, kVkDown, 300, 540},
   };
   for (const Case& c : cases) {
     layout = c.screen;
@@ -348,9 +348,7 @@ class ReplayFileTest : public PlayerTest {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static void WriteAll(const char* path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  static void WriteAll(const char* path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   std::string old_;
 };
 
@@ -385,8 +383,8 @@ TEST_F(ReplayFileTest, LoadTakesOnlyABankFrame) {
     int expected;
   };
   const Case cases[] = {
-      {"4", true, 4},       {"  6\n", true, 6}, {"x", true, 0},   {"7", true, 3},
-      {"-1", true, 3},      {"99999999999999", true, 3},          {"", false, 3},
+      {"4", true, 4},  {"  6\n", true, 6},          {"x", true, 0}, {"7", true, 3},
+      {"-1", true, 3}, {"99999999999999", true, 3}, {"", false, 3},
   };
   for (const Case& c : cases) {
     std::remove("Replay.dat");

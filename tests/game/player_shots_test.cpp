@@ -27,8 +27,8 @@ TEST_F(PlayerTest, BurstFiresEveryFourthCallIntoItsVolleySlots) {
     PlayerShot* pool;
     int* counter;
   };
-  for (const Kind& k : {Kind{NarrowShotBurst, narrowShots, &narrowBurstCounter},
-                        Kind{WideShotBurst, wideShots, &wideBurstCounter}}) {
+  for (const Kind& k :
+       {Kind{NarrowShotBurst, narrowShots, &narrowBurstCounter}, Kind{WideShotBurst, wideShots, &wideBurstCounter}}) {
     std::vector<int> firingCalls;
     for (int call = 1; call <= 100; ++call) {
       const int before = k.pool[call / 4].active;
@@ -77,8 +77,8 @@ TEST_F(PlayerTest, VolleysStartAtTheShipWithTheirDrift) {
     int x, y, drift;
   };
   const Expect expected[] = {
-      {narrowShots[1], 290, 362, 0},  {narrowShots[27], 275, 362, 2}, {narrowShots[53], 305, 362, 2},
-      {wideShots[1], 290, 362, 0},    {wideShots[27], 260, 362, 3},   {wideShots[53], 320, 362, 3},
+      {narrowShots[1], 290, 362, 0}, {narrowShots[27], 275, 362, 2}, {narrowShots[53], 305, 362, 2},
+      {wideShots[1], 290, 362, 0},   {wideShots[27], 260, 362, 3},   {wideShots[53], 320, 362, 3},
   };
   for (const Expect& e : expected) {
     EXPECT_EQ(e.shot.active, 1);
@@ -165,8 +165,8 @@ TEST_F(PlayerTest, ShotLooksFollowTheLevel) {
     int level, kind;
     uint16_t at10x20;
   };
-  const Case cases[] = {{1, 1, drawtest::Marker(10, 20)}, {3, 1, 0x0801}, {2, 1, drawtest::Marker(10, 20)},
-                        {3, 2, 0}, {0, 1, 0}};
+  const Case cases[] = {
+      {1, 1, drawtest::Marker(10, 20)}, {3, 1, 0x0801}, {2, 1, drawtest::Marker(10, 20)}, {3, 2, 0}, {0, 1, 0}};
   for (const Case& c : cases) {
     FillBack(0);
     level = c.level;

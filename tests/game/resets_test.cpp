@@ -47,16 +47,16 @@ constexpr int kStreakDraws = 4 * 100;
 constexpr int kStageResetDraws = kEnemyDraws + kStreakDraws;
 
 // Random draws of the boss-side reset, block by block.
-constexpr int kBoss1Draws = 10 * 5 + 4 * 20 + 20 + (25 + 25 + 35 + 35) + 6 * 36 + 6 * 108 +
-                            (30 + 30 + 35 + 50 + 50) + 2 * 20 + (2 + 3 + 4);
-constexpr int kBoss2Draws = 12 * 5 + 2 * 72 + (15 + 15 + 35 + 35 + 55 * 3) + 9 * 20 + 4 * 20 + (2 * 30 + 7 * 50) +
-                            (3 * 2 + 5 * 3 + 4);
+constexpr int kBoss1Draws =
+    10 * 5 + 4 * 20 + 20 + (25 + 25 + 35 + 35) + 6 * 36 + 6 * 108 + (30 + 30 + 35 + 50 + 50) + 2 * 20 + (2 + 3 + 4);
+constexpr int kBoss2Draws =
+    12 * 5 + 2 * 72 + (15 + 15 + 35 + 35 + 55 * 3) + 9 * 20 + 4 * 20 + (2 * 30 + 7 * 50) + (3 * 2 + 5 * 3 + 4);
 constexpr int kBoss2InA2Block = 2 * 20 + 2 * 30;  // dropped pairs 1-2, falling spreads 1-2
 constexpr int kBoss3Draws = 4 * 7 + 3 * (15 + 25 + 35 + 45 + 55 + 65 + 75) + 2 * 15 + (28 * 5 + 2 * 8) + 3 * 20 +
                             2 * 72 + 7 * 50 + (3 * 2 + 5 * 3 + 4);  // the streams draw nothing
 constexpr int kBoss4Draws = 2 + 2 * 7 + 2 * 35 + 2 * 25 + 7 * 50 + (3 * 2 + 5 * 3 + 4);
-constexpr int kBoss5Draws = 8 * 36 + 2 * 108 + 4 * 20 + 2 * 20 + (200 + 300 + 200 + 300 + 300) + 5 * 50 +
-                            (2 + 5 * 3 + 4);
+constexpr int kBoss5Draws =
+    8 * 36 + 2 * 108 + 4 * 20 + 2 * 20 + (200 + 300 + 200 + 300 + 300) + 5 * 50 + (2 + 5 * 3 + 4);
 constexpr int kBoss5InA5Block = 300;  // aimed ring 5
 constexpr int kBossA2Draws = 2 * 72 + 5 * 50 + (2 + 3 * 3 + 4);
 constexpr int kBossA4Draws = 300 + 2 * 20 + 7 * 50 + (3 * 2 + 5 * 3 + 4) + 6 * 6;
@@ -84,9 +84,13 @@ class ResetTest : public HeadlessTest {
       return NAN;
     }
     switch (w->kind) {
-      case WordKind::Int: return *static_cast<int*>(w->ptr);
-      case WordKind::Float: return *static_cast<float*>(w->ptr);
-      default: ADD_FAILURE() << name << " is neither int nor float"; return NAN;
+      case WordKind::Int:
+        return *static_cast<int*>(w->ptr);
+      case WordKind::Float:
+        return *static_cast<float*>(w->ptr);
+      default:
+        ADD_FAILURE() << name << " is neither int nor float";
+        return NAN;
     }
   }
   static void SetWordValue(const std::string& name, double v) {

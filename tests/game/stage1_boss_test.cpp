@@ -38,19 +38,18 @@ void CheckScript(const Checkpoint* points, int count) {
 
 TEST_F(Boss1Test, IntroRisesThenTheBossDescendsAndSettlesAtTimer135) {
   const Checkpoint points[] = {
-      {1, -500, 2550, 80, 480},      // t 0.625: the intro waits at the bottom edge
-      {33, -500, 2550, 80, 480},     // t 20.625: between the intro's windows
-      {34, -500, 2550, 80, 455},     // t 21.25: rising at 400 px/s
-      {71, -500, 2550, 80, -470},
-      {72, -500, 2550, -500, 2550},  // above -480: stopped and parked
-      {73, -500, 2550, 80, 2550},    // its window still sets x, far below the screen
-      {97, 100, -360, 80, 2550},     // t 60.625: the boss is placed above the screen
-      {145, 100, -360, 80, 2550},    // t 90.625: between windows
-      {146, 100, -355, 80, 2550},    // t 91.25: descending at 80 px/s
-      {215, 100, -10, 80, 2550},     // t 134.375
-      {216, 100, 0, 80, 2550},       // t 135: the last step, then the hold
-      {256, 100, 0, 80, 2550},       // t 160: set back to 138
-      {2000, 100, 0, 80, 2550},      // and held for the rest of the fight
+      {1, -500, 2550, 80, 480},                                  // t 0.625: the intro waits at the bottom edge
+      {33, -500, 2550, 80, 480},                                 // t 20.625: between the intro's windows
+      {34, -500, 2550, 80, 455},                                 // t 21.25: rising at 400 px/s
+      {71, -500, 2550, 80, -470}, {72, -500, 2550, -500, 2550},  // above -480: stopped and parked
+      {73, -500, 2550, 80, 2550},                                // its window still sets x, far below the screen
+      {97, 100, -360, 80, 2550},                                 // t 60.625: the boss is placed above the screen
+      {145, 100, -360, 80, 2550},                                // t 90.625: between windows
+      {146, 100, -355, 80, 2550},                                // t 91.25: descending at 80 px/s
+      {215, 100, -10, 80, 2550},                                 // t 134.375
+      {216, 100, 0, 80, 2550},                                   // t 135: the last step, then the hold
+      {256, 100, 0, 80, 2550},                                   // t 160: set back to 138
+      {2000, 100, 0, 80, 2550},                                  // and held for the rest of the fight
   };
   CheckScript(points, static_cast<int>(std::size(points)));
   EXPECT_GE(boss1.moveTimer, 138.0f);
@@ -61,11 +60,9 @@ TEST_F(Boss1Test, IntroRisesThenTheBossDescendsAndSettlesAtTimer135) {
 TEST_F(Boss1Test, TheLargerLayoutMovesTheScriptsXAndTheIntrosStart) {
   layout = &layout800;
   const Checkpoint points[] = {
-      {1, -500, 2550, 160, 600},
-      {34, -500, 2550, 160, 575},
+      {1, -500, 2550, 160, 600},    {34, -500, 2550, 160, 575},
       {76, -500, 2550, 160, -475},  // from y 600 the intro takes 5 frames longer
-      {77, -500, 2550, -500, 2550},
-      {97, 180, -360, 160, 2550},
+      {77, -500, 2550, -500, 2550}, {97, 180, -360, 160, 2550},
       {216, 180, 0, 160, 2550},
   };
   CheckScript(points, static_cast<int>(std::size(points)));

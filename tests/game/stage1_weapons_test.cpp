@@ -89,8 +89,8 @@ TEST_F(Boss1WeaponTest, SchedulesWrapBeforeTheKeyTest) {
       {"falling spread in place: 340 -> 0", Boss1FallingSpread4Schedule,
        [](int r) -> int32_t& { return boss1FallingSpread4Pool[r].active; }, 50, 700,
        [](int r) { return 30 * (r / 5 + 1); }, 340},
-      {"quad shot: 630 -> 0", Boss1QuadShot1Schedule,
-       [](int r) -> int32_t& { return boss1QuadShot1Pool[r].active; }, 20, 1400,
+      {"quad shot: 630 -> 0", Boss1QuadShot1Schedule, [](int r) -> int32_t& { return boss1QuadShot1Pool[r].active; },
+       20, 1400,
        [](int r) {
          const int keys[] = {100, 200, 300, 440, 500};
          return keys[r / 4];
@@ -306,8 +306,8 @@ TEST_F(Boss1WeaponTest, TemplatesCarryTheLaterBossesVariants) {
   static FallingShot spread[10];
   for (FallingShot& r : spread) ResetBossFallingShot(r);
   static constexpr FallingSpreadDesc kShaped = WithGroupShape(MOKSELA_FALLING_SPREAD_DESC(
-      1, ownerX, ownerY, 5, 100, (10, 20), 150, (60, 60, 60, 60, 60), (-44, -22, 0, 22, 44), (-100, 0, 0, 0, 100),
-      120, 1, 10, 30, 20, 30, Animated, Additive, imgVAL20241, 20, 20, 24));
+      1, ownerX, ownerY, 5, 100, (10, 20), 150, (60, 60, 60, 60, 60), (-44, -22, 0, 22, 44), (-100, 0, 0, 0, 100), 120,
+      1, 10, 30, 20, 30, Animated, Additive, imgVAL20241, 20, 20, 24));
   ASSERT_TRUE(kShaped.groupShape);
   spread[2].active = 1;  // still flying from an earlier release
   spread[2].x = 999.0f;

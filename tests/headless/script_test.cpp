@@ -62,7 +62,8 @@ TEST(Script, RefusesMalformedLines) {
 
 TEST(Options, ParsesAndRefuses) {
   {
-    const char* argv[] = {"x", "--layout", "800", "--frames", "10", "--print", "score lives", "--events", "--trace", "5"};
+    const char* argv[] = {"x",       "--layout",    "800",      "--frames", "10",
+                          "--print", "score lives", "--events", "--trace",  "5"};
     headless::Options o;
     std::string error;
     ASSERT_TRUE(headless::ParseOptions(10, const_cast<char**>(argv), o, error)) << error;
@@ -76,12 +77,9 @@ TEST(Options, ParsesAndRefuses) {
     std::vector<const char*> argv;
     const char* error;
   } bad[] = {
-      {{"x", "--layout", "1024"}, "--layout takes 640 or 800"},
-      {{"x", "--frames"}, "--frames needs a value"},
-      {{"x", "--frames", "ten"}, "--frames takes a count"},
-      {{"x", "--time", "-5"}, "--time takes whole seconds"},
-      {{"x", "--trace", "0"}, "--trace takes a count of passes"},
-      {{"x", "--fast"}, "unknown option: --fast"},
+      {{"x", "--layout", "1024"}, "--layout takes 640 or 800"},   {{"x", "--frames"}, "--frames needs a value"},
+      {{"x", "--frames", "ten"}, "--frames takes a count"},       {{"x", "--time", "-5"}, "--time takes whole seconds"},
+      {{"x", "--trace", "0"}, "--trace takes a count of passes"}, {{"x", "--fast"}, "unknown option: --fast"},
   };
   for (auto& c : bad) {
     headless::Options o;

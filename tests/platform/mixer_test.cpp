@@ -64,9 +64,9 @@ TEST(Mixer, VolumeAndPanAttenuateInCentibels) {
     int volume, pan;
     double left, right;  // expected gain of each side
   } cases[] = {
-      {0, 0, 1.0, 1.0},          {-600, 0, 0.501, 0.501},      {-2000, 0, 0.1, 0.1},
-      {-10000, 0, 0.0, 0.0},     {0, -10000, 1.0, 0.0},        {0, 10000, 0.0, 1.0},
-      {0, 600, 0.501, 1.0},      {0, -600, 1.0, 0.501},        {-600, 600, 0.251, 0.501},
+      {0, 0, 1.0, 1.0},      {-600, 0, 0.501, 0.501}, {-2000, 0, 0.1, 0.1},
+      {-10000, 0, 0.0, 0.0}, {0, -10000, 1.0, 0.0},   {0, 10000, 0.0, 1.0},
+      {0, 600, 0.501, 1.0},  {0, -600, 1.0, 0.501},   {-600, 600, 0.251, 0.501},
   };
   for (const Case& c : cases) {
     plat::Mixer m(kRate);
@@ -185,10 +185,14 @@ TEST(Mixer, RefusesFormatsItCannotPlay) {
     plat::WaveFormat f;
     uint32_t bytes;
   } cases[] = {
-      {"format tag 3", Pcm(1, kRate, 16), 100},  {"no channels", Pcm(0, kRate, 16), 100},
-      {"three channels", Pcm(3, kRate, 16), 100}, {"24 bits", Pcm(1, kRate, 24), 99},
-      {"rate 50", Pcm(1, 50, 16), 100},          {"zero block align", Pcm(1, kRate, 16), 100},
-      {"block align 3", Pcm(1, kRate, 16), 100}, {"less than a frame", Pcm(2, kRate, 16), 3},
+      {"format tag 3", Pcm(1, kRate, 16), 100},
+      {"no channels", Pcm(0, kRate, 16), 100},
+      {"three channels", Pcm(3, kRate, 16), 100},
+      {"24 bits", Pcm(1, kRate, 24), 99},
+      {"rate 50", Pcm(1, 50, 16), 100},
+      {"zero block align", Pcm(1, kRate, 16), 100},
+      {"block align 3", Pcm(1, kRate, 16), 100},
+      {"less than a frame", Pcm(2, kRate, 16), 3},
       {"empty", Pcm(1, kRate, 8), 0},
   };
   cases[0].f.formatTag = 3;

@@ -67,11 +67,11 @@ TEST_F(ScoreFiles, LoadReadsTheLeadingNumberAndNeverLowersTheHighScore) {
     int after;
   } cases[] = {
       {std::string("123456") + std::string(249, '\0'), 500, 123456},
-      {"700", 500, 700},                    // short file, no padding
-      {"A123", 0, 0},                       // not a number: 0, which lowers nothing
-      {"  +42xyz", 0, 42},                  // white space and a sign
-      {"300", 500, 500},                    // an older, lower file keeps this run's score
-      {"-77", 10, 10},                      // negative values clamp to 0
+      {"700", 500, 700},                       // short file, no padding
+      {"A123", 0, 0},                          // not a number: 0, which lowers nothing
+      {"  +42xyz", 0, 42},                     // white space and a sign
+      {"300", 500, 500},                       // an older, lower file keeps this run's score
+      {"-77", 10, 10},                         // negative values clamp to 0
       {"99999999999999999999", 0, 999999999},  // clamped to the score's cap
   };
   for (const auto& c : cases) {
@@ -105,10 +105,9 @@ TEST(ScoreAdd, OnlyInAGameAndCappedWithTheHighScoreFollowing) {
   struct Case {
     int mode, hard, score, hi, points, wantScore, wantHi;
   } cases[] = {
-      {1, 0, 100, 500, 50, 150, 500},
-      {1, 0, 999999950, 500, 100, 999999999, 999999999},
-      {0, 0, 0, 500, 100, 0, 500},   // before the first game nothing scores
-      {1, 2, 10, 500, 100, 10, 500}, // no hard mode of 2 scores
+      {1, 0, 100, 500, 50, 150, 500}, {1, 0, 999999950, 500, 100, 999999999, 999999999},
+      {0, 0, 0, 500, 100, 0, 500},    // before the first game nothing scores
+      {1, 2, 10, 500, 100, 10, 500},  // no hard mode of 2 scores
       {2, 1, 600, 500, 1, 601, 601},
   };
   for (const auto& c : cases) {

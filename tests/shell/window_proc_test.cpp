@@ -108,7 +108,9 @@ TEST_F(WindowProcTest, LastKeyFollowsPressesAndItsOwnRelease) {
   };
   const std::vector<std::vector<Step>> cases = {
       {{EventType::KeyDown, 'A', 'A'}, {EventType::KeyUp, 'B', 'A'}, {EventType::KeyUp, 'A', 0}},
-      {{EventType::KeyDown, 'A', 'A'}, {EventType::KeyDown, 'B', 'B'}, {EventType::KeyUp, 'A', 'B'},
+      {{EventType::KeyDown, 'A', 'A'},
+       {EventType::KeyDown, 'B', 'B'},
+       {EventType::KeyUp, 'A', 'B'},
        {EventType::KeyUp, 'B', 0}},
   };
   for (size_t c = 0; c < cases.size(); ++c) {
@@ -219,8 +221,7 @@ TEST_F(WindowProcTest, SystemKeysFollowTheAltKeyMode) {
     int mode, vk;
     uint32_t lastKey;
   } cases[] = {
-      {0, plat::VK_MENU, 0}, {0, plat::VK_F1 + 3, 0}, {2, plat::VK_MENU, 0},
-      {2, 'X', 'X'},         {1, plat::VK_MENU, 18},
+      {0, plat::VK_MENU, 0}, {0, plat::VK_F1 + 3, 0}, {2, plat::VK_MENU, 0}, {2, 'X', 'X'}, {1, plat::VK_MENU, 18},
   };
   for (const auto& c : cases) {
     zuSystem::altKeyMode = c.mode;

@@ -141,7 +141,8 @@ bool writeContactSheet(const std::string& file, std::string& error) {
         d[0] = d[1] = d[2] = 90;
       }
     sheet.paste(t.img, tx + 1, ty + 1);
-    drawText(labels, t.label, static_cast<float>(tx), static_cast<float>(ty + t.img.h + 2 + 12), 11, FontStyle::Regular);
+    drawText(labels, t.label, static_cast<float>(tx), static_cast<float>(ty + t.img.h + 2 + 12), 11,
+             FontStyle::Regular);
   }
   for (int py = 0; py < sheetH; ++py)
     for (int px = 0; px < sheetW; ++px) {

@@ -26,7 +26,7 @@ struct Frame {
 };
 
 class Kit {
-public:
+ public:
   Kit(Canvas& canvas, Frame frame, uint32_t seed) : c_(canvas), f_(frame), seed_(seed) {}
 
   Canvas& canvas() { return c_; }
@@ -49,7 +49,7 @@ public:
   // A small running light.
   void light(float x, float y, float r, Rgb col, float inten = 1.0f, float z = 0);
 
-private:
+ private:
   Canvas& c_;
   Frame f_;
   uint32_t seed_;

@@ -73,7 +73,7 @@ const PixelGlyph* findPixelGlyph(char c) {
 
 // Fonts are opened once and kept for the life of the process.
 class FontBook {
-public:
+ public:
   static FontBook& get() {
     static FontBook book;
     return book;
@@ -81,7 +81,7 @@ public:
   FT_Face face(FontStyle s) { return faces_[s == FontStyle::Bold ? 1 : 0]; }
   const std::string& file(FontStyle s) { return files_[s == FontStyle::Bold ? 1 : 0]; }
 
-private:
+ private:
   FontBook() {
     if (FT_Init_FreeType(&lib_) != 0) {
       lib_ = nullptr;
@@ -144,14 +144,14 @@ int pixelScaleFor(int pixelSize) { return std::max(1, static_cast<int>(std::lrou
 
 // Lays out text from x on the baseline, drawing each glyph into dst when it is given;
 // returns the advance.
-float layoutText(const std::string& text, float x, float baseline, int pixelSize, FontStyle style,
-                 float tracking, Mask* dst) {
+float layoutText(const std::string& text, float x, float baseline, int pixelSize, FontStyle style, float tracking,
+                 Mask* dst) {
   FT_Face face = FontBook::get().face(style);
   if (!face) {
     int scale = pixelScaleFor(pixelSize);
     if (dst)
-      drawPixelText(*dst, text, static_cast<int>(std::lround(x)),
-                    static_cast<int>(std::lround(baseline)) - 7 * scale, scale);
+      drawPixelText(*dst, text, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(baseline)) - 7 * scale,
+                    scale);
     return static_cast<float>(pixelTextWidth(text, scale)) + tracking * static_cast<float>(text.size());
   }
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));

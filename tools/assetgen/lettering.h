@@ -14,14 +14,14 @@ enum class FontStyle { Regular, Bold };
 
 // Draws ASCII text into dst with its left edge at x and baseline at y, in a font of the
 // given pixel height (em size); tracking adds space between letters. Returns the advance.
-float drawText(Mask& dst, const std::string& text, float x, float baseline, int pixelSize,
-               FontStyle style, float tracking = 0);
+float drawText(Mask& dst, const std::string& text, float x, float baseline, int pixelSize, FontStyle style,
+               float tracking = 0);
 // Width the same call would advance, and the height above the baseline of capitals.
 float textWidth(const std::string& text, int pixelSize, FontStyle style, float tracking = 0);
 float capHeight(int pixelSize, FontStyle style);
 // Draws text centred on cx with capitals vertically centred on cy.
-void drawTextCentred(Mask& dst, const std::string& text, float cx, float cy, int pixelSize,
-                     FontStyle style, float tracking = 0);
+void drawTextCentred(Mask& dst, const std::string& text, float cx, float cy, int pixelSize, FontStyle style,
+                     float tracking = 0);
 
 // The font file in use for a style, or an empty string when the pixel face stands in.
 std::string fontFileFor(FontStyle style);

@@ -15,10 +15,10 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kBeat = 480;          // ticks per quarter note
+constexpr int kBeat = 480;  // ticks per quarter note
 constexpr int kSixteenth = kBeat / 4;
-constexpr int kBar = kBeat * 4;     // every piece is in 4/4
-constexpr int kDrums = 9;           // General MIDI percussion channel (10)
+constexpr int kBar = kBeat * 4;  // every piece is in 4/4
+constexpr int kDrums = 9;        // General MIDI percussion channel (10)
 
 enum Mode { Minor, Dorian, Major, Phrygian };
 
@@ -39,19 +39,19 @@ struct Instruments {
 struct Piece {
   const char* name;
   int bpm;
-  int tonic;          // MIDI note of the tonic in the bass octave
+  int tonic;  // MIDI note of the tonic in the bass octave
   Mode mode;
-  bool raisedFifth;   // minor keys: the V chord is major (leading tone)
-  int keySignature;   // sharps (+) or flats (−) for the key signature meta event
+  bool raisedFifth;  // minor keys: the V chord is major (leading tone)
+  int keySignature;  // sharps (+) or flats (−) for the key signature meta event
   bool minorKey;
   Instruments inst;
   BassStyle bass;
   DrumStyle drums;
-  const char* form;   // I intro, A, B main sections, C breakdown
-  int progA[8];       // chord roots as scale degrees, one chord a bar
+  const char* form;  // I intro, A, B main sections, C breakdown
+  int progA[8];      // chord roots as scale degrees, one chord a bar
   int progB[8];
   int progC[4];
-  float density;      // melody busyness, 0 calm … 1 busy
+  float density;  // melody busyness, 0 calm … 1 busy
   uint32_t seed;
 };
 
@@ -62,29 +62,141 @@ struct Piece {
 // 95 sweep pad, 11 vibraphone, 71 clarinet, 60 french horn.
 const Piece kPieces[8] = {
     // Stage 1: bright, heroic, driving.
-    {"Stage 1", 150, 45, Minor, true, 0, true, {81, 61, 48, 80, 38, -1}, BassStyle::Drive, DrumStyle::Rock,
-     "IAABACA", {0, 5, 6, 0, 0, 5, 3, 4}, {3, 6, 2, 5, 3, 6, 4, 4}, {5, 3, 6, 4}, 0.75f, 101},
+    {"Stage 1",
+     150,
+     45,
+     Minor,
+     true,
+     0,
+     true,
+     {81, 61, 48, 80, 38, -1},
+     BassStyle::Drive,
+     DrumStyle::Rock,
+     "IAABACA",
+     {0, 5, 6, 0, 0, 5, 3, 4},
+     {3, 6, 2, 5, 3, 6, 4, 4},
+     {5, 3, 6, 4},
+     0.75f,
+     101},
     // Stage 2: restless, adventurous.
-    {"Stage 2", 138, 50, Dorian, true, -1, true, {30, 62, 89, -1, 33, 61}, BassStyle::Rock, DrumStyle::Driving,
-     "IAABAB", {0, 0, 6, 6, 5, 5, 4, 4}, {3, 3, 0, 0, 5, 6, 4, 4}, {0, 6, 5, 4}, 0.7f, 202},
+    {"Stage 2",
+     138,
+     50,
+     Dorian,
+     true,
+     -1,
+     true,
+     {30, 62, 89, -1, 33, 61},
+     BassStyle::Rock,
+     DrumStyle::Driving,
+     "IAABAB",
+     {0, 0, 6, 6, 5, 5, 4, 4},
+     {3, 3, 0, 0, 5, 6, 4, 4},
+     {0, 6, 5, 4},
+     0.7f,
+     202},
     // Stage 3: dark and mysterious, half-time.
-    {"Stage 3", 124, 40, Phrygian, true, 1, true, {85, 73, 91, 46, 38, -1}, BassStyle::March, DrumStyle::HalfTime,
-     "IAABCA", {0, 1, 0, 6, 0, 1, 5, 4}, {5, 3, 1, 0, 5, 3, 1, 4}, {0, 1, 0, 6}, 0.45f, 303},
+    {"Stage 3",
+     124,
+     40,
+     Phrygian,
+     true,
+     1,
+     true,
+     {85, 73, 91, 46, 38, -1},
+     BassStyle::March,
+     DrumStyle::HalfTime,
+     "IAABCA",
+     {0, 1, 0, 6, 0, 1, 5, 4},
+     {5, 3, 1, 0, 5, 3, 1, 4},
+     {0, 1, 0, 6},
+     0.45f,
+     303},
     // Stage 4: frantic.
-    {"Stage 4", 160, 42, Minor, true, 3, true, {84, 81, 50, 80, 38, -1}, BassStyle::Drive, DrumStyle::Driving,
-     "IAABACAB", {0, 6, 5, 6, 0, 6, 5, 4}, {3, 4, 0, 5, 3, 4, 5, 4}, {0, 5, 3, 4}, 0.85f, 404},
+    {"Stage 4",
+     160,
+     42,
+     Minor,
+     true,
+     3,
+     true,
+     {84, 81, 50, 80, 38, -1},
+     BassStyle::Drive,
+     DrumStyle::Driving,
+     "IAABACAB",
+     {0, 6, 5, 6, 0, 6, 5, 4},
+     {3, 4, 0, 5, 3, 4, 5, 4},
+     {0, 5, 3, 4},
+     0.85f,
+     404},
     // Stage 5: the final battle, epic.
-    {"Stage 5", 132, 36, Minor, true, -3, true, {56, 48, 52, 46, 38, 47}, BassStyle::Rock, DrumStyle::Epic,
-     "IAABACA", {0, 5, 3, 4, 0, 5, 6, 4}, {5, 6, 2, 5, 3, 6, 4, 4}, {5, 6, 0, 4}, 0.6f, 505},
+    {"Stage 5",
+     132,
+     36,
+     Minor,
+     true,
+     -3,
+     true,
+     {56, 48, 52, 46, 38, 47},
+     BassStyle::Rock,
+     DrumStyle::Epic,
+     "IAABACA",
+     {0, 5, 3, 4, 0, 5, 6, 4},
+     {5, 6, 2, 5, 3, 6, 4, 4},
+     {5, 6, 0, 4},
+     0.6f,
+     505},
     // Ending: warm and calm.
-    {"Ending", 92, 39, Major, false, -3, false, {73, 71, 48, 46, 32, 0}, BassStyle::Ballad, DrumStyle::Gentle,
-     "IABAB", {0, 4, 5, 3, 0, 4, 3, 4}, {3, 4, 2, 5, 1, 4, 0, 4}, {3, 4, 0, 0}, 0.4f, 606},
+    {"Ending",
+     92,
+     39,
+     Major,
+     false,
+     -3,
+     false,
+     {73, 71, 48, 46, 32, 0},
+     BassStyle::Ballad,
+     DrumStyle::Gentle,
+     "IABAB",
+     {0, 4, 5, 3, 0, 4, 3, 4},
+     {3, 4, 2, 5, 1, 4, 0, 4},
+     {3, 4, 0, 0},
+     0.4f,
+     606},
     // Alternative stage 2: funky.
-    {"Alt 2", 144, 47, Dorian, true, 2, true, {80, 11, 89, 81, 36, -1}, BassStyle::Funk, DrumStyle::Funk,
-     "IAABACA", {0, 3, 0, 3, 5, 6, 0, 4}, {2, 3, 0, 5, 2, 3, 4, 4}, {0, 3, 0, 3}, 0.7f, 707},
+    {"Alt 2",
+     144,
+     47,
+     Dorian,
+     true,
+     2,
+     true,
+     {80, 11, 89, 81, 36, -1},
+     BassStyle::Funk,
+     DrumStyle::Funk,
+     "IAABACA",
+     {0, 3, 0, 3, 5, 6, 0, 4},
+     {2, 3, 0, 5, 2, 3, 4, 4},
+     {0, 3, 0, 3},
+     0.7f,
+     707},
     // Alternative stage 4: a heavy march.
-    {"Alt 4", 116, 43, Minor, true, -2, true, {62, 60, 95, -1, 38, 47}, BassStyle::March, DrumStyle::HalfTime,
-     "IAABA", {0, 0, 5, 5, 3, 3, 4, 4}, {5, 6, 0, 0, 3, 6, 4, 4}, {0, 5, 3, 4}, 0.5f, 808},
+    {"Alt 4",
+     116,
+     43,
+     Minor,
+     true,
+     -2,
+     true,
+     {62, 60, 95, -1, 38, 47},
+     BassStyle::March,
+     DrumStyle::HalfTime,
+     "IAABA",
+     {0, 0, 5, 5, 3, 3, 4, 4},
+     {5, 6, 0, 0, 3, 6, 4, 4},
+     {0, 5, 3, 4},
+     0.5f,
+     808},
 };
 
 struct Note {
@@ -100,7 +212,7 @@ struct Harmony {
     int oct = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
     int d = degree - oct * 7;
     int semis = kModes[p.mode][d];
-    if (p.raisedFifth && chordRoot == 4 && d == 6) semis += 1;  // leading tone in V
+    if (p.raisedFifth && chordRoot == 4 && d == 6) semis += 1;                        // leading tone in V
     if (p.raisedFifth && chordRoot == 4 && p.mode == Phrygian && d == 1) semis += 1;  // V keeps a perfect fifth
     return octaveBase + oct * 12 + semis;
   }
@@ -127,7 +239,7 @@ struct Section {
 };
 
 class Composer {
-public:
+ public:
   explicit Composer(const Piece& piece) : p_(piece), h_{piece}, rng_(piece.seed) {}
 
   std::vector<Note> notes;
@@ -156,7 +268,7 @@ public:
     for (Note& n : notes) n.dur = std::max(1, std::min(n.dur, totalTicks - n.tick));
   }
 
-private:
+ private:
   enum Channel { kLead = 0, kCounter = 1, kPad = 2, kArp = 3, kBass = 4, kExtra = 5 };
 
   // The melody's range, in scale degrees above the melody's base octave.
@@ -174,10 +286,18 @@ private:
       Section s{*f, bar, *f == 'I' ? 4 : (*f == 'C' ? 4 : 8), {}};
       for (int b = 0; b < s.bars; ++b) {
         switch (s.kind) {
-          case 'I': s.chords[b] = b < 2 ? 0 : p_.progA[6 + (b - 2)]; break;
-          case 'A': s.chords[b] = p_.progA[b]; break;
-          case 'B': s.chords[b] = p_.progB[b]; break;
-          default: s.chords[b] = p_.progC[b]; break;
+          case 'I':
+            s.chords[b] = b < 2 ? 0 : p_.progA[6 + (b - 2)];
+            break;
+          case 'A':
+            s.chords[b] = p_.progA[b];
+            break;
+          case 'B':
+            s.chords[b] = p_.progB[b];
+            break;
+          default:
+            s.chords[b] = p_.progC[b];
+            break;
         }
       }
       bar += s.bars;
@@ -355,8 +475,7 @@ private:
       // A scale step into the next chord's root; on a repeated chord, the fifth.
       int nextDegree = next > 3 ? next - 7 : next;
       int rootDegree = root > 3 ? root - 7 : root;
-      int approach = next == root ? fifth
-                                  : h_.pitch(h_.stepInto(nextDegree, nextDegree > rootDegree), next, p_.tonic);
+      int approach = next == root ? fifth : h_.pitch(h_.stepInto(nextDegree, nextDegree > rootDegree), next, p_.tonic);
       const int v = s.kind == 'C' ? 76 : 92;
       switch (p_.bass) {
         case BassStyle::Drive:
@@ -383,7 +502,8 @@ private:
         }
         case BassStyle::March:
           for (int q = 0; q < 4; ++q)
-            add(bar + q * kBeat, kBeat - 40, kBass, q == 3 ? approach : (q % 2 ? fifth : r), human(q == 0 ? v + 4 : v - 6));
+            add(bar + q * kBeat, kBeat - 40, kBass, q == 3 ? approach : (q % 2 ? fifth : r),
+                human(q == 0 ? v + 4 : v - 6));
           break;
         case BassStyle::Ballad:
           add(bar, kBeat * 3 - 40, kBass, r, human(v - 10));
@@ -396,8 +516,20 @@ private:
   void hit(int tick, int key, int vel) { add(tick, kSixteenth, kDrums, key, vel); }
 
   void drums(const Section& s, bool first) {
-    enum { Kick = 36, Snare = 38, Stick = 37, Clap = 39, Hat = 42, Pedal = 44, OpenHat = 46, TomLo = 45, TomMid = 47,
-           TomHi = 50, Crash = 49, Ride = 51 };
+    enum {
+      Kick = 36,
+      Snare = 38,
+      Stick = 37,
+      Clap = 39,
+      Hat = 42,
+      Pedal = 44,
+      OpenHat = 46,
+      TomLo = 45,
+      TomMid = 47,
+      TomHi = 50,
+      Crash = 49,
+      Ride = 51
+    };
     const bool quiet = s.kind == 'C';
     for (int b = 0; b < s.bars; ++b) {
       int bar = (s.startBar + b) * kBar;
@@ -539,9 +671,13 @@ std::vector<uint8_t> makeMusic(int number) {
     std::vector<Event> ev;
     ev.push_back(trackName(piece.name));
     ev.push_back(meta(0, 0x58, {4, 2, 24, 8}));
-    ev.push_back(meta(0, 0x59, {static_cast<uint8_t>(static_cast<int8_t>(piece.keySignature)), static_cast<uint8_t>(piece.minorKey ? 1 : 0)}));
+    ev.push_back(meta(
+        0, 0x59,
+        {static_cast<uint8_t>(static_cast<int8_t>(piece.keySignature)), static_cast<uint8_t>(piece.minorKey ? 1 : 0)}));
     uint32_t usPerBeat = static_cast<uint32_t>(60000000 / piece.bpm);
-    ev.push_back(meta(0, 0x51, {static_cast<uint8_t>(usPerBeat >> 16), static_cast<uint8_t>(usPerBeat >> 8), static_cast<uint8_t>(usPerBeat)}));
+    ev.push_back(meta(0, 0x51,
+                      {static_cast<uint8_t>(usPerBeat >> 16), static_cast<uint8_t>(usPerBeat >> 8),
+                       static_cast<uint8_t>(usPerBeat)}));
     tracks.push_back(trackChunk(ev, end));
   }
   struct PartInfo {
@@ -558,13 +694,17 @@ std::vector<uint8_t> makeMusic(int number) {
     std::vector<Event> ev;
     for (const Note& n : comp.notes) {
       if (n.channel != part.channel) continue;
-      ev.push_back({n.tick, 2, {static_cast<uint8_t>(0x90 | n.channel), static_cast<uint8_t>(n.key), static_cast<uint8_t>(n.vel)}});
+      ev.push_back(
+          {n.tick,
+           2,
+           {static_cast<uint8_t>(0x90 | n.channel), static_cast<uint8_t>(n.key), static_cast<uint8_t>(n.vel)}});
       ev.push_back({n.tick + n.dur, 1, {static_cast<uint8_t>(0x80 | n.channel), static_cast<uint8_t>(n.key), 64}});
     }
     if (ev.empty()) continue;
     const uint8_t ch = static_cast<uint8_t>(part.channel);
     ev.push_back(trackName(part.name));
-    if (part.channel != kDrums) ev.push_back({0, 0, {static_cast<uint8_t>(0xC0 | ch), static_cast<uint8_t>(part.program)}});
+    if (part.channel != kDrums)
+      ev.push_back({0, 0, {static_cast<uint8_t>(0xC0 | ch), static_cast<uint8_t>(part.program)}});
     ev.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 7, static_cast<uint8_t>(part.volume)}});
     ev.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 10, static_cast<uint8_t>(part.pan)}});
     ev.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 91, static_cast<uint8_t>(part.reverb)}});

@@ -10,7 +10,7 @@ namespace assetgen {
 
 // SplitMix64: tiny, fast, and good enough for placing stars and sparks.
 class Rng {
-public:
+ public:
   explicit Rng(uint64_t seed) : state_(seed) {}
 
   uint64_t next() {
@@ -26,7 +26,7 @@ public:
   int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<uint64_t>(n)); }
   bool chance(float p) { return uniform() < p; }
 
-private:
+ private:
   uint64_t state_;
 };
 
@@ -40,8 +40,7 @@ inline uint32_t hash32(uint32_t x) {
 }
 
 inline uint32_t hash2(int x, int y, uint32_t seed) {
-  return hash32(static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
-                hash32(seed));
+  return hash32(static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^ hash32(seed));
 }
 
 inline float hashUnit(int x, int y, uint32_t seed) {
@@ -74,8 +73,7 @@ inline float valueNoise(float x, float y, int periodX, int periodY, uint32_t see
 // cell is the size of the coarsest lattice cell. A non-zero tile period (in
 // pixels) makes the result wrap at that period; it should be a multiple of
 // cell so that every octave wraps.
-inline float fbm(float x, float y, float cell, int octaves, uint32_t seed, int tileW = 0,
-                 int tileH = 0) {
+inline float fbm(float x, float y, float cell, int octaves, uint32_t seed, int tileW = 0, int tileH = 0) {
   float sum = 0, amp = 0.5f, norm = 0;
   float scale = 1.0f / cell;
   for (int o = 0; o < octaves; ++o) {

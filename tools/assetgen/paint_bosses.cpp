@@ -17,11 +17,16 @@ struct BossPalette {
 
 BossPalette bossPalette(int stage) {
   switch (stage) {
-    case 1: return {rgb8(132, 152, 172), rgb8(66, 80, 98), rgb8(40, 160, 186), rgb8(90, 230, 255), rgb8(255, 170, 70)};
-    case 2: return {rgb8(128, 140, 98), rgb8(70, 80, 56), rgb8(196, 158, 58), rgb8(150, 255, 110), rgb8(255, 220, 90)};
-    case 3: return {rgb8(140, 122, 172), rgb8(66, 54, 94), rgb8(196, 104, 228), rgb8(236, 130, 255), rgb8(140, 220, 255)};
-    case 4: return {rgb8(172, 142, 102), rgb8(94, 76, 56), rgb8(226, 156, 56), rgb8(255, 196, 80), rgb8(255, 120, 60)};
-    default: return {rgb8(150, 62, 72), rgb8(56, 40, 50), rgb8(220, 52, 52), rgb8(255, 70, 60), rgb8(255, 200, 90)};
+    case 1:
+      return {rgb8(132, 152, 172), rgb8(66, 80, 98), rgb8(40, 160, 186), rgb8(90, 230, 255), rgb8(255, 170, 70)};
+    case 2:
+      return {rgb8(128, 140, 98), rgb8(70, 80, 56), rgb8(196, 158, 58), rgb8(150, 255, 110), rgb8(255, 220, 90)};
+    case 3:
+      return {rgb8(140, 122, 172), rgb8(66, 54, 94), rgb8(196, 104, 228), rgb8(236, 130, 255), rgb8(140, 220, 255)};
+    case 4:
+      return {rgb8(172, 142, 102), rgb8(94, 76, 56), rgb8(226, 156, 56), rgb8(255, 196, 80), rgb8(255, 120, 60)};
+    default:
+      return {rgb8(150, 62, 72), rgb8(56, 40, 50), rgb8(220, 52, 52), rgb8(255, 70, 60), rgb8(255, 200, 90)};
   }
 }
 
@@ -42,8 +47,10 @@ void greeble(Kit& k, const Mask& region, float axis, Rgb base, int count, uint32
   for (int tries = 0; tries < count * 20 && placed < count; ++tries) {
     float w = rng.range(6, 22), h = rng.range(4, 12);
     float x = axis + rng.range(4, r.w * 0.5f), y = rng.range(0, static_cast<float>(r.h));
-    if (r.get(static_cast<int>(x), static_cast<int>(y)) < 1 || r.get(static_cast<int>(x + w), static_cast<int>(y + h)) < 1 ||
-        r.get(static_cast<int>(x + w), static_cast<int>(y)) < 1 || r.get(static_cast<int>(x), static_cast<int>(y + h)) < 1)
+    if (r.get(static_cast<int>(x), static_cast<int>(y)) < 1 ||
+        r.get(static_cast<int>(x + w), static_cast<int>(y + h)) < 1 ||
+        r.get(static_cast<int>(x + w), static_cast<int>(y)) < 1 ||
+        r.get(static_cast<int>(x), static_cast<int>(y + h)) < 1)
       continue;
     float shade = rng.range(0.8f, 1.15f);
     for (float s : {1.0f, -1.0f}) {
@@ -95,8 +102,9 @@ void boss1(Kit& k, const BossPalette& p) {
   const float a = 220;
   k.plate(sym({{a, 0}, {a + 92, 0}, {a + 100, 26}, {a, 34}}, a), metal(p.dark, 5));
   engineBank(k, a, 12, {36, 70}, 10, p);
-  Mask wing = k.plate(sym({{a, 30}, {a + 118, 38}, {a + 164, 88}, {a + 162, 150}, {a + 112, 176}, {a + 60, 190}, {a, 200}}, a),
-                      metal(p.dark, 6));
+  Mask wing =
+      k.plate(sym({{a, 30}, {a + 118, 38}, {a + 164, 88}, {a + 162, 150}, {a + 112, 176}, {a + 60, 190}, {a, 200}}, a),
+              metal(p.dark, 6));
   greeble(k, wing, a, p.dark * 1.2f, 14, 101);
   k.plate(sym({{a + 122, 58}, {a + 162, 94}, {a + 160, 144}, {a + 132, 124}}, a), metal(p.accent, 4));
   for (float s : {-1.0f, 1.0f}) {
@@ -107,8 +115,9 @@ void boss1(Kit& k, const BossPalette& p) {
     k.plate(k.capsule(x, 176, x, 206, 4), metal(p.dark, 3, Profile::Dome));
     k.nozzle(x, 48, 8, p.glow);
   }
-  Mask hull = k.plate(sym({{a, 8}, {a + 50, 16}, {a + 66, 60}, {a + 62, 170}, {a + 40, 230}, {a + 18, 256}, {a, 262}}, a),
-                      metal(p.hull, 22, Profile::Dome));
+  Mask hull =
+      k.plate(sym({{a, 8}, {a + 50, 16}, {a + 66, 60}, {a + 62, 170}, {a + 40, 230}, {a + 18, 256}, {a, 262}}, a),
+              metal(p.hull, 22, Profile::Dome));
   seams(k, hull, a, 64, {58, 88, 160, 200});
   k.seam(hull, a - 32, 58, a - 32, 200);
   k.seam(hull, a + 32, 58, a + 32, 200);
@@ -129,7 +138,8 @@ void boss2(Kit& k, const BossPalette& p) {
   k.plate(sym({{a, 0}, {a + 132, 0}, {a + 144, 34}, {a, 44}}, a), metal(p.dark, 5));
   engineBank(k, a, 13, {30, 70, 110}, 10, p);
   for (float s : {-1.0f, 1.0f}) {
-    Poly claw = {{a + 130, 56}, {a + 198, 78}, {a + 222, 140}, {a + 208, 238}, {a + 186, 272}, {a + 172, 232}, {a + 178, 156}, {a + 136, 144}};
+    Poly claw = {{a + 130, 56},  {a + 198, 78},  {a + 222, 140}, {a + 208, 238},
+                 {a + 186, 272}, {a + 172, 232}, {a + 178, 156}, {a + 136, 144}};
     if (s < 0) claw = flip(claw, a);
     Mask m = k.plate(claw, metal(p.hull, 10, Profile::Dome));
     float x = a + s * 196;
@@ -137,12 +147,14 @@ void boss2(Kit& k, const BossPalette& p) {
     k.plate({{x - s * 8, 230}, {x + s * 4, 232}, {x - s * 6, 268}}, metal(p.accent, 3));
     turret(k, x, 178, 12, p);
   }
-  Mask body = k.plate(sym({{a, 22}, {a + 110, 32}, {a + 150, 72}, {a + 150, 150}, {a + 112, 200}, {a + 60, 222}, {a, 232}}, a),
-                      metal(p.dark, 10));
+  Mask body =
+      k.plate(sym({{a, 22}, {a + 110, 32}, {a + 150, 72}, {a + 150, 150}, {a + 112, 200}, {a + 60, 222}, {a, 232}}, a),
+              metal(p.dark, 10));
   greeble(k, body, a, p.dark * 1.25f, 18, 201);
   for (float s : {-1.0f, 1.0f})
     k.plate({{a + s * 80, 66}, {a + s * 130, 82}, {a + s * 134, 112}, {a + s * 84, 104}}, metal(p.accent, 4));
-  Mask dome = k.plate(sym({{a, 50}, {a + 44, 62}, {a + 64, 110}, {a + 52, 176}, {a, 196}}, a), metal(p.hull, 26, Profile::Dome));
+  Mask dome = k.plate(sym({{a, 50}, {a + 44, 62}, {a + 64, 110}, {a + 52, 176}, {a, 196}}, a),
+                      metal(p.hull, 26, Profile::Dome));
   seams(k, dome, a, 60, {88, 150});
   core(k, a, 124, 17, p);
   for (float s : {-1.0f, 1.0f}) {
@@ -166,8 +178,9 @@ void boss3(Kit& k, const BossPalette& p) {
       k.plate(spike, Material{p.accent, 0.8f, 30, 5, Profile::Bevel, 0.02f});
     }
   }
-  Mask wing = k.plate(sym({{a, 20}, {a + 80, 30}, {a + 190, 110}, {a + 200, 160}, {a + 152, 214}, {a + 92, 192}, {a, 232}}, a),
-                      Material{p.dark, 0.6f, 26, 8, Profile::Bevel, 0.04f});
+  Mask wing =
+      k.plate(sym({{a, 20}, {a + 80, 30}, {a + 190, 110}, {a + 200, 160}, {a + 152, 214}, {a + 92, 192}, {a, 232}}, a),
+              Material{p.dark, 0.6f, 26, 8, Profile::Bevel, 0.04f});
   // Facets: lines from the wing root out to its corners.
   for (float s : {-1.0f, 1.0f}) {
     k.seam(wing, a + s * 60, 60, a + s * 190, 120, 0.5f);
@@ -205,16 +218,19 @@ void boss4(Kit& k, const BossPalette& p) {
     Mask arm = k.capsule(a + s * 100, 80, ex, 176, 14);
     k.plate(arm, metal(p.hull, 10, Profile::Dome));
     k.seam(arm, a + s * 130, 96, a + s * 124, 118);
-    Mask box = k.plate({{ex - 36, 170}, {ex + 36, 170}, {ex + 42, 192}, {ex + 36, 206}, {ex - 36, 206}, {ex - 42, 192}}, metal(p.dark, 6));
+    Mask box = k.plate({{ex - 36, 170}, {ex + 36, 170}, {ex + 42, 192}, {ex + 36, 206}, {ex - 36, 206}, {ex - 42, 192}},
+                       metal(p.dark, 6));
     seams(k, box, ex, 36, {188});
     Mask slit = k.mask({{ex - 30, 201}, {ex + 30, 201}, {ex + 30, 206}, {ex - 30, 206}});
     k.canvas().fill(slit, mix(p.glow, rgb8(255, 255, 255), 0.4f));
     k.canvas().glowEllipse(ex, 204, 36, 6, p.glow, 0.7f, 2.0f);
   }
-  Mask shoulders = k.plate(sym({{a + 50, 18}, {a + 132, 26}, {a + 146, 80}, {a + 104, 104}, {a + 56, 86}}, a), metal(p.dark, 8));
+  Mask shoulders =
+      k.plate(sym({{a + 50, 18}, {a + 132, 26}, {a + 146, 80}, {a + 104, 104}, {a + 56, 86}}, a), metal(p.dark, 8));
   greeble(k, shoulders, a, p.dark * 1.3f, 10, 401);
   k.plate(sym({{a + 112, 34}, {a + 136, 40}, {a + 144, 76}, {a + 118, 66}}, a), metal(p.accent, 3));
-  Mask hull = k.plate(sym({{a, 0}, {a + 62, 8}, {a + 86, 46}, {a + 80, 150}, {a + 46, 196}, {a, 210}}, a), metal(p.hull, 22, Profile::Dome));
+  Mask hull = k.plate(sym({{a, 0}, {a + 62, 8}, {a + 86, 46}, {a + 80, 150}, {a + 46, 196}, {a, 210}}, a),
+                      metal(p.hull, 22, Profile::Dome));
   seams(k, hull, a, 84, {44, 84, 176});
   k.seam(hull, a - 40, 84, a - 40, 176);
   k.seam(hull, a + 40, 84, a + 40, 176);
@@ -236,13 +252,24 @@ void boss5(Kit& k, const BossPalette& p) {
       k.plate({{x - 13, top}, {x + 13, top}, {x, top + len}}, metal(p.accent * 0.9f, 4));
     }
   }
-  Mask wing = k.plate(sym({{a, 10}, {a + 100, 12}, {a + 200, 60}, {a + 216, 140}, {a + 170, 200}, {a + 100, 190}, {a + 60, 240}, {a, 250}}, a),
+  Mask wing = k.plate(sym({{a, 10},
+                           {a + 100, 12},
+                           {a + 200, 60},
+                           {a + 216, 140},
+                           {a + 170, 200},
+                           {a + 100, 190},
+                           {a + 60, 240},
+                           {a, 250}},
+                          a),
                       metal(p.dark, 8));
   greeble(k, wing, a, p.dark * 1.4f, 24, 501);
   for (float s : {-1.0f, 1.0f}) {
-    k.plate(sym({{a + s * 150, 50}, {a + s * 150 + 20, 56}, {a + s * 150 + 24, 150}, {a + s * 150 + 8, 176}}, a + s * 150), metal(p.hull, 5));
+    k.plate(
+        sym({{a + s * 150, 50}, {a + s * 150 + 20, 56}, {a + s * 150 + 24, 150}, {a + s * 150 + 8, 176}}, a + s * 150),
+        metal(p.hull, 5));
   }
-  Mask hull = k.plate(sym({{a, 0}, {a + 60, 20}, {a + 72, 140}, {a + 52, 222}, {a, 272}}, a), metal(p.hull, 26, Profile::Dome));
+  Mask hull =
+      k.plate(sym({{a, 0}, {a + 60, 20}, {a + 72, 140}, {a + 52, 222}, {a, 272}}, a), metal(p.hull, 26, Profile::Dome));
   seams(k, hull, a, 70, {50, 90, 212});
   k.seam(hull, a - 36, 50, a - 36, 212);
   k.seam(hull, a + 36, 50, a + 36, 212);
@@ -265,11 +292,20 @@ void boss5(Kit& k, const BossPalette& p) {
 Image8 paintBoss(int stage) {
   int w = 440, h = 360;
   switch (stage) {
-    case 2: w = 500, h = 400; break;
-    case 3: h = 380; break;
-    case 4: w = 380, h = 460; break;
-    case 5: w = 460, h = 380; break;
-    default: break;
+    case 2:
+      w = 500, h = 400;
+      break;
+    case 3:
+      h = 380;
+      break;
+    case 4:
+      w = 380, h = 460;
+      break;
+    case 5:
+      w = 460, h = 380;
+      break;
+    default:
+      break;
   }
   Canvas c(w, h);
   Frame f;
@@ -277,11 +313,21 @@ Image8 paintBoss(int stage) {
   Kit k(c, f, 7000u + static_cast<uint32_t>(stage) * 100);
   BossPalette p = bossPalette(stage);
   switch (stage) {
-    case 1: boss1(k, p); break;
-    case 2: boss2(k, p); break;
-    case 3: boss3(k, p); break;
-    case 4: boss4(k, p); break;
-    default: boss5(k, p); break;
+    case 1:
+      boss1(k, p);
+      break;
+    case 2:
+      boss2(k, p);
+      break;
+    case 3:
+      boss3(k, p);
+      break;
+    case 4:
+      boss4(k, p);
+      break;
+    default:
+      boss5(k, p);
+      break;
   }
   return finish(c, Finish::Keyed);
 }

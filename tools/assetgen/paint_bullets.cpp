@@ -40,7 +40,8 @@ void orb(Canvas& c, float cx, float cy, float r, Rgb colour) {
 void teardrop(Canvas& c, float hx, float hy, float dx, float dy, float len, float headR, Rgb colour) {
   float tx = hx - dx * len, ty = hy - dy * len;
   c.glowSegment(tx, ty, hx, hy, headR * 1.3f, colour, 0.45f, 1.8f);
-  c.glowSegment(hx - dx * len * 0.5f, hy - dy * len * 0.5f, hx, hy, headR * 0.8f, mix(colour, kWhite, 0.3f), 0.6f, 1.6f);
+  c.glowSegment(hx - dx * len * 0.5f, hy - dy * len * 0.5f, hx, hy, headR * 0.8f, mix(colour, kWhite, 0.3f), 0.6f,
+                1.6f);
   orb(c, hx, hy, headR, colour);
 }
 
@@ -239,7 +240,8 @@ Image8 paintDrop(int w, int h, float dirX, float dirY, Rgb colour, float headRad
 }
 
 Image8 paintSlantDrops() {
-  return gridOf(2, 1, 30, 30, [](int i, int) { return paintDrop(30, 30, i == 0 ? 1.0f : -1.0f, 1.0f, rgb8(255, 110, 60), 5.0f); });
+  return gridOf(2, 1, 30, 30,
+                [](int i, int) { return paintDrop(30, 30, i == 0 ? 1.0f : -1.0f, 1.0f, rgb8(255, 110, 60), 5.0f); });
 }
 
 Image8 paintHeavyDrop(int w, int h, float dirX, float dirY, Rgb colour, uint32_t seed) {
@@ -275,7 +277,8 @@ Image8 paintHeavyDrop(int w, int h, float dirX, float dirY, Rgb colour, uint32_t
   Rng rng(seed);
   for (int i = 0; i < 10; ++i) {
     float along = rng.range(headR, tailLen * 0.8f), side = rng.range(-headR, headR) * (1 - along / tailLen);
-    c.glow(hx - dx * along - dy * side, hy - dy * along + dx * side, rng.range(1.5f, 3.0f), mix(colour, kWhite, 0.5f), 0.8f, 1.2f);
+    c.glow(hx - dx * along - dy * side, hy - dy * along + dx * side, rng.range(1.5f, 3.0f), mix(colour, kWhite, 0.5f),
+           0.8f, 1.2f);
   }
   // Light fades out before the border, so nothing ends in a hard edge on screen.
   for (int y = 0; y < h; ++y)

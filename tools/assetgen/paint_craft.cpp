@@ -16,9 +16,11 @@ Poly sym(const Poly& rightHalf, float axis) { return mirrored(rightHalf, axis); 
 // Small fighter, 60×60.
 void fighter(Kit& k) {
   const float a = 30;
-  Mask wing = k.plate(sym({{a, 16}, {a + 8, 14}, {a + 26, 6}, {a + 27, 12}, {a + 9, 40}, {a, 44}}, a), metal(kFleet.dark, 2.5f));
+  Mask wing = k.plate(sym({{a, 16}, {a + 8, 14}, {a + 26, 6}, {a + 27, 12}, {a + 9, 40}, {a, 44}}, a),
+                      metal(kFleet.dark, 2.5f));
   k.plate(sym({{a + 20, 8}, {a + 26, 6}, {a + 27, 12}, {a + 22, 20}}, a), metal(kFleet.accent, 1.5f));
-  Mask body = k.plate(sym({{a, 2}, {a + 5, 6}, {a + 6, 28}, {a + 4, 48}, {a, 58}}, a), metal(kFleet.hull, 5, Profile::Dome));
+  Mask body =
+      k.plate(sym({{a, 2}, {a + 5, 6}, {a + 6, 28}, {a + 4, 48}, {a, 58}}, a), metal(kFleet.hull, 5, Profile::Dome));
   k.seam(body, a - 6, 26, a + 6, 26);
   k.seam(wing, a + 9, 17, a + 18, 28);
   k.seam(wing, a - 9, 17, a - 18, 28);
@@ -59,15 +61,18 @@ void spinner(Kit& k) {
 // Twin-engine fighter, 80×80; engines at x 22 and 58.
 void twinFighter(Kit& k) {
   const float a = 40;
-  Mask wing = k.plate(sym({{a, 18}, {a + 16, 18}, {a + 28, 30}, {a + 30, 44}, {a + 12, 52}, {a, 60}}, a), metal(kFleet.dark, 3));
+  Mask wing = k.plate(sym({{a, 18}, {a + 16, 18}, {a + 28, 30}, {a + 30, 44}, {a + 12, 52}, {a, 60}}, a),
+                      metal(kFleet.dark, 3));
   for (float s : {-1.0f, 1.0f}) {
     Mask pod = k.capsule(a + s * 18, 6, a + s * 18, 42, 7);
     k.plate(pod, metal(kFleet.hull, 5, Profile::Dome));
     k.seam(pod, a + s * 18 - 6, 30, a + s * 18 + 6, 30);
-    k.plate(sym({{a + s * 18, 44}, {a + s * 18 + 3, 48}, {a + s * 18 + 2, 60}, {a + s * 18, 62}}, a + s * 18), metal(kFleet.accent, 1.5f));
+    k.plate(sym({{a + s * 18, 44}, {a + s * 18 + 3, 48}, {a + s * 18 + 2, 60}, {a + s * 18, 62}}, a + s * 18),
+            metal(kFleet.accent, 1.5f));
     k.nozzle(a + s * 18, 7, 5, kFleet.glow);
   }
-  Mask body = k.plate(sym({{a, 12}, {a + 7, 18}, {a + 8, 50}, {a + 5, 68}, {a, 78}}, a), metal(kFleet.hull, 6, Profile::Dome));
+  Mask body =
+      k.plate(sym({{a, 12}, {a + 7, 18}, {a + 8, 50}, {a + 5, 68}, {a, 78}}, a), metal(kFleet.hull, 6, Profile::Dome));
   k.seam(body, a - 7, 34, a + 7, 34);
   k.seam(wing, a + 10, 26, a + 26, 40);
   k.seam(wing, a - 10, 26, a - 26, 40);
@@ -88,7 +93,8 @@ void wideFighter(Kit& k) {
     k.plate(k.capsule(a + s * 25, 30, a + s * 25, 46, 2.5f), metal(kFleet.accent, 1.5f, Profile::Dome));
     k.nozzle(a + s * 25, 7, 4.5f, kFleet.glow);
   }
-  Mask body = k.plate(sym({{a, 10}, {a + 6, 14}, {a + 9, 36}, {a + 6, 60}, {a, 76}}, a), metal(kFleet.hull, 6, Profile::Dome));
+  Mask body =
+      k.plate(sym({{a, 10}, {a + 6, 14}, {a + 9, 36}, {a + 6, 60}, {a, 76}}, a), metal(kFleet.hull, 6, Profile::Dome));
   k.seam(body, a - 6, 28, a + 6, 28);
   k.seam(wing, a + 10, 22, a + 20, 36);
   k.seam(wing, a - 10, 22, a - 20, 36);
@@ -105,7 +111,8 @@ void gunship(Kit& k) {
     k.plate(sym({{a + s * 22, 26}, {a + s * 30, 32}, {a + s * 31, 56}, {a + s * 24, 64}, {a + s * 18, 58}}, a + s * 22),
             metal(kFleet.accent, 3));
   }
-  Mask body = k.plate(sym({{a, 8}, {a + 14, 12}, {a + 22, 26}, {a + 22, 52}, {a + 14, 66}, {a, 70}}, a), metal(kFleet.hull, 7));
+  Mask body =
+      k.plate(sym({{a, 8}, {a + 14, 12}, {a + 22, 26}, {a + 22, 52}, {a + 14, 66}, {a, 70}}, a), metal(kFleet.hull, 7));
   k.seam(body, a - 20, 30, a + 20, 30);
   k.seam(body, a - 20, 48, a + 20, 48);
   k.seam(body, a, 30, a, 48);
@@ -119,7 +126,8 @@ void gunship(Kit& k) {
 // Bomber, 80×100: broad and slow, engines on outer pods at x 11 and 69.
 void bomber(Kit& k) {
   const float a = 40;
-  Mask wing = k.plate(sym({{a, 16}, {a + 26, 12}, {a + 34, 26}, {a + 34, 50}, {a + 22, 62}, {a, 70}}, a), metal(kFleet.dark, 4));
+  Mask wing = k.plate(sym({{a, 16}, {a + 26, 12}, {a + 34, 26}, {a + 34, 50}, {a + 22, 62}, {a, 70}}, a),
+                      metal(kFleet.dark, 4));
   for (float s : {-1.0f, 1.0f}) {
     Mask pod = k.capsule(a + s * 29, 10, a + s * 29, 56, 8);
     k.plate(pod, metal(kFleet.hull, 5, Profile::Dome));
@@ -128,7 +136,8 @@ void bomber(Kit& k) {
     k.nozzle(a + s * 29, 13, 6.5f, kFleet.glow);
     k.light(a + s * 33, 62, 1.3f, rgb8(255, 90, 60));
   }
-  Mask body = k.plate(sym({{a, 6}, {a + 10, 10}, {a + 15, 30}, {a + 14, 74}, {a + 8, 92}, {a, 98}}, a), metal(kFleet.hull, 8, Profile::Dome));
+  Mask body = k.plate(sym({{a, 6}, {a + 10, 10}, {a + 15, 30}, {a + 14, 74}, {a + 8, 92}, {a, 98}}, a),
+                      metal(kFleet.hull, 8, Profile::Dome));
   for (float y : {28.0f, 44.0f, 60.0f}) k.seam(body, a - 13, y, a + 13, y);
   k.plate(sym({{a, 30}, {a + 5, 32}, {a + 5, 62}, {a, 64}}, a), metal(kFleet.accent, 2));
   k.seam(wing, a + 17, 20, a + 20, 58);
@@ -147,8 +156,10 @@ void sideCraft(Kit& k) {
     k.plate(k.capsule(a + s * 30, 22, a + s * 30, 38, 3), metal(kFleet.accent, 1.5f, Profile::Dome));
     k.nozzle(a + s * 36, 30, 3.2f, kFleet.glow);
   }
-  Mask body = k.plate({{a - 22, 30}, {a - 12, 10}, {a + 12, 10}, {a + 22, 30}, {a + 12, 50}, {a - 12, 50}}, metal(kFleet.dark, 5));
-  k.plate({{a - 14, 30}, {a - 8, 18}, {a + 8, 18}, {a + 14, 30}, {a + 8, 42}, {a - 8, 42}}, metal(kFleet.hull, 4, Profile::Dome));
+  Mask body = k.plate({{a - 22, 30}, {a - 12, 10}, {a + 12, 10}, {a + 22, 30}, {a + 12, 50}, {a - 12, 50}},
+                      metal(kFleet.dark, 5));
+  k.plate({{a - 14, 30}, {a - 8, 18}, {a + 8, 18}, {a + 14, 30}, {a + 8, 42}, {a - 8, 42}},
+          metal(kFleet.hull, 4, Profile::Dome));
   k.seam(body, a - 20, 30, a - 14, 30);
   k.seam(body, a + 14, 30, a + 20, 30);
   k.plate(k.capsule(a, 40, a, 56, 2.5f), metal(kFleet.dark, 2, Profile::Dome));
@@ -159,12 +170,14 @@ void sideCraft(Kit& k) {
 // Cruiser, 200×160: the large craft, facing down, a bank of engines along its top.
 void cruiser(Kit& k) {
   const float a = 100;
-  Mask wing = k.plate(sym({{a, 30}, {a + 60, 26}, {a + 92, 48}, {a + 94, 80}, {a + 70, 100}, {a + 30, 108}, {a, 120}}, a),
-                      metal(kFleet.dark, 5));
+  Mask wing =
+      k.plate(sym({{a, 30}, {a + 60, 26}, {a + 92, 48}, {a + 94, 80}, {a + 70, 100}, {a + 30, 108}, {a, 120}}, a),
+              metal(kFleet.dark, 5));
   k.plate(sym({{a + 72, 44}, {a + 92, 48}, {a + 94, 80}, {a + 84, 88}, {a + 80, 56}}, a), metal(kFleet.accent, 3));
   for (float s : {-1.0f, 1.0f}) {
-    Mask hangar = k.plate(sym({{a + s * 56, 40}, {a + s * 56 + 12, 46}, {a + s * 56 + 12, 90}, {a + s * 56, 96}}, a + s * 56),
-                          metal(kFleet.hull, 5));
+    Mask hangar =
+        k.plate(sym({{a + s * 56, 40}, {a + s * 56 + 12, 46}, {a + s * 56 + 12, 90}, {a + s * 56, 96}}, a + s * 56),
+                metal(kFleet.hull, 5));
     k.seam(hangar, a + s * 56 - 10, 60, a + s * 56 + 10, 60);
     k.seam(hangar, a + s * 56 - 10, 76, a + s * 56 + 10, 76);
     // Turrets with barrels pointing down.
@@ -193,13 +206,15 @@ void cruiser(Kit& k) {
 // Diver: a slim dart, drawn facing down and turned to its 45° dive.
 void diver(Kit& k) {
   const float a = 45;
-  Mask wing = k.plate(sym({{a, 26}, {a + 10, 22}, {a + 26, 44}, {a + 28, 52}, {a + 10, 50}, {a, 60}}, a), metal(kFleet.dark, 3));
+  Mask wing = k.plate(sym({{a, 26}, {a + 10, 22}, {a + 26, 44}, {a + 28, 52}, {a + 10, 50}, {a, 60}}, a),
+                      metal(kFleet.dark, 3));
   k.plate(sym({{a + 20, 42}, {a + 26, 44}, {a + 28, 52}, {a + 22, 52}}, a), metal(kFleet.accent, 1.5f));
   for (float s : {-1.0f, 1.0f}) {
     k.plate(k.capsule(a + s * 8, 12, a + s * 8, 40, 4.5f), metal(kFleet.hull, 3, Profile::Dome));
     k.nozzle(a + s * 8, 13, 4, kFleet.glow);
   }
-  Mask body = k.plate(sym({{a, 14}, {a + 5, 20}, {a + 6, 52}, {a + 3, 70}, {a, 82}}, a), metal(kFleet.hull, 5, Profile::Dome));
+  Mask body =
+      k.plate(sym({{a, 14}, {a + 5, 20}, {a + 6, 52}, {a + 3, 70}, {a, 82}}, a), metal(kFleet.hull, 5, Profile::Dome));
   k.seam(body, a - 5, 40, a + 5, 40);
   k.seam(wing, a + 10, 30, a + 22, 46);
   k.seam(wing, a - 10, 30, a - 22, 46);
@@ -218,7 +233,8 @@ void wingFighter(Kit& k) {
     k.nozzle(a + s * 11, 17, 4.5f, kFleet.glow, 3);
     k.light(a + s * 42, 47, 1.3f, rgb8(255, 90, 60));
   }
-  Mask body = k.plate(sym({{a, 20}, {a + 6, 24}, {a + 7, 60}, {a + 4, 76}, {a, 86}}, a), metal(kFleet.hull, 5, Profile::Dome), 6);
+  Mask body = k.plate(sym({{a, 20}, {a + 6, 24}, {a + 7, 60}, {a + 4, 76}, {a, 86}}, a),
+                      metal(kFleet.hull, 5, Profile::Dome), 6);
   k.seam(body, a - 6, 44, a + 6, 44, 0.45f, 6);
   k.seam(wing, a + 16, 34, a + 36, 52);
   k.seam(wing, a - 16, 34, a - 36, 52);
@@ -234,9 +250,10 @@ struct ShipPalette {
 // Kind 1: white and blue interceptor; kind 2: a heavier red and grey fighter.
 void playerShip(Kit& k, int kind) {
   const float S = k.frame().scale;
-  const ShipPalette pal = kind == 1
-                              ? ShipPalette{rgb8(220, 226, 236), rgb8(60, 110, 210), rgb8(255, 150, 40), rgb8(80, 200, 255), rgb8(90, 180, 255)}
-                              : ShipPalette{rgb8(170, 172, 180), rgb8(200, 50, 50), rgb8(255, 210, 60), rgb8(120, 255, 180), rgb8(255, 140, 60)};
+  const ShipPalette pal = kind == 1 ? ShipPalette{rgb8(220, 226, 236), rgb8(60, 110, 210), rgb8(255, 150, 40),
+                                                  rgb8(80, 200, 255), rgb8(90, 180, 255)}
+                                    : ShipPalette{rgb8(170, 172, 180), rgb8(200, 50, 50), rgb8(255, 210, 60),
+                                                  rgb8(120, 255, 180), rgb8(255, 140, 60)};
   const float a = 30;
   // Engine flames below the ship.
   for (float s : {-1.0f, 1.0f}) {
@@ -245,8 +262,16 @@ void playerShip(Kit& k, int kind) {
     k.canvas().glowEllipse(p.x, p.y, 1.6f * S, 4.5f * S, rgb8(255, 255, 255), 0.9f, 1.2f);
   }
   if (kind == 1) {
-    Mask wing = k.mask3({{a, 26, 2}, {a + 8, 28, 2}, {a + 27, 48, 0}, {a + 28, 56, 0}, {a + 12, 54, 1}, {a, 56, 2},
-                         {a - 12, 54, 1}, {a - 28, 56, 0}, {a - 27, 48, 0}, {a - 8, 28, 2}});
+    Mask wing = k.mask3({{a, 26, 2},
+                         {a + 8, 28, 2},
+                         {a + 27, 48, 0},
+                         {a + 28, 56, 0},
+                         {a + 12, 54, 1},
+                         {a, 56, 2},
+                         {a - 12, 54, 1},
+                         {a - 28, 56, 0},
+                         {a - 27, 48, 0},
+                         {a - 8, 28, 2}});
     k.plate(wing, metal(pal.hull, S * 3));
     Mask stripe = k.mask3({{a + 14, 40, 1}, {a + 26, 50, 0}, {a + 27, 55, 0}, {a + 14, 48, 1}});
     addMask(stripe, k.mask3({{a - 14, 40, 1}, {a - 26, 50, 0}, {a - 27, 55, 0}, {a - 14, 48, 1}}));
@@ -257,7 +282,13 @@ void playerShip(Kit& k, int kind) {
       k.nozzle(a + s * 6, 59, 3, pal.engine, 2);
       k.light(a + s * 27.5f, 52, 1.1f, s < 0 ? rgb8(255, 60, 60) : rgb8(80, 255, 120), 1.0f, 0);
     }
-    Mask body = k.mask3({{a, 2, 5}, {a + 4, 10, 5}, {a + 6, 30, 5}, {a + 5, 52, 4}, {a, 56, 4}, {a - 5, 52, 4}, {a - 6, 30, 5},
+    Mask body = k.mask3({{a, 2, 5},
+                         {a + 4, 10, 5},
+                         {a + 6, 30, 5},
+                         {a + 5, 52, 4},
+                         {a, 56, 4},
+                         {a - 5, 52, 4},
+                         {a - 6, 30, 5},
                          {a - 4, 10, 5}});
     k.plate(body, metal(pal.hull, S * 4.5f, Profile::Dome));
     k.seam(body, a - 5, 38, a + 5, 38, 0.45f, 5);
@@ -265,8 +296,16 @@ void playerShip(Kit& k, int kind) {
     k.plate(nose, metal(pal.accent, S * 2, Profile::Dome));
     k.canopy(a, 22, 3.2f, 7, pal.glass, 6);
   } else {
-    Mask wing = k.mask3({{a, 22, 2}, {a + 12, 26, 2}, {a + 26, 40, 0}, {a + 28, 54, 0}, {a + 16, 56, 1}, {a, 58, 2},
-                         {a - 16, 56, 1}, {a - 28, 54, 0}, {a - 26, 40, 0}, {a - 12, 26, 2}});
+    Mask wing = k.mask3({{a, 22, 2},
+                         {a + 12, 26, 2},
+                         {a + 26, 40, 0},
+                         {a + 28, 54, 0},
+                         {a + 16, 56, 1},
+                         {a, 58, 2},
+                         {a - 16, 56, 1},
+                         {a - 28, 54, 0},
+                         {a - 26, 40, 0},
+                         {a - 12, 26, 2}});
     k.plate(wing, metal(pal.hull, S * 3));
     Mask tips = k.capsule(a + 26, 36, a + 26, 56, 2.5f, 0);
     addMask(tips, k.capsule(a - 26, 36, a - 26, 56, 2.5f, 0));
@@ -276,7 +315,13 @@ void playerShip(Kit& k, int kind) {
       k.plate(pod, metal(pal.panel, S * 3, Profile::Dome));
       k.nozzle(a + s * 7, 59, 3.3f, pal.engine, 2);
     }
-    Mask body = k.mask3({{a, 4, 5}, {a + 5, 12, 5}, {a + 7, 30, 5}, {a + 5, 54, 4}, {a, 58, 4}, {a - 5, 54, 4}, {a - 7, 30, 5},
+    Mask body = k.mask3({{a, 4, 5},
+                         {a + 5, 12, 5},
+                         {a + 7, 30, 5},
+                         {a + 5, 54, 4},
+                         {a, 58, 4},
+                         {a - 5, 54, 4},
+                         {a - 7, 30, 5},
                          {a - 5, 12, 5}});
     k.plate(body, metal(pal.hull, S * 5, Profile::Dome));
     k.seam(body, a - 6, 36, a + 6, 36, 0.45f, 5);
@@ -290,26 +335,55 @@ void playerShip(Kit& k, int kind) {
 Image8 paintCraft(Craft kind) {
   int w = 60, h = 60;
   switch (kind) {
-    case Craft::Fighter: break;
-    case Craft::Spinner: case Craft::TwinFighter: case Craft::WideFighter: w = h = 80; break;
-    case Craft::Gunship: w = 70, h = 80; break;
-    case Craft::Bomber: w = 80, h = 100; break;
-    case Craft::SideCraft: w = 80, h = 60; break;
-    case Craft::Cruiser: w = 200, h = 160; break;
+    case Craft::Fighter:
+      break;
+    case Craft::Spinner:
+    case Craft::TwinFighter:
+    case Craft::WideFighter:
+      w = h = 80;
+      break;
+    case Craft::Gunship:
+      w = 70, h = 80;
+      break;
+    case Craft::Bomber:
+      w = 80, h = 100;
+      break;
+    case Craft::SideCraft:
+      w = 80, h = 60;
+      break;
+    case Craft::Cruiser:
+      w = 200, h = 160;
+      break;
   }
   Canvas c(w, h);
   Frame f;
   f.ax = w * 0.5f, f.ay = h * 0.5f;
   Kit k(c, f, 1000u + static_cast<uint32_t>(kind));
   switch (kind) {
-    case Craft::Fighter: fighter(k); break;
-    case Craft::Spinner: spinner(k); break;
-    case Craft::TwinFighter: twinFighter(k); break;
-    case Craft::WideFighter: wideFighter(k); break;
-    case Craft::Gunship: gunship(k); break;
-    case Craft::Bomber: bomber(k); break;
-    case Craft::SideCraft: sideCraft(k); break;
-    case Craft::Cruiser: cruiser(k); break;
+    case Craft::Fighter:
+      fighter(k);
+      break;
+    case Craft::Spinner:
+      spinner(k);
+      break;
+    case Craft::TwinFighter:
+      twinFighter(k);
+      break;
+    case Craft::WideFighter:
+      wideFighter(k);
+      break;
+    case Craft::Gunship:
+      gunship(k);
+      break;
+    case Craft::Bomber:
+      bomber(k);
+      break;
+    case Craft::SideCraft:
+      sideCraft(k);
+      break;
+    case Craft::Cruiser:
+      cruiser(k);
+      break;
   }
   return finish(c, Finish::Keyed);
 }

@@ -19,7 +19,7 @@ float smooth(float e0, float e1, float x) {
 
 // Temperature to colour: smoke, embers, red, orange, yellow, white.
 Rgb fireColour(float temp) {
-  static const Rgb stops[] = {rgb8(70, 62, 60), rgb8(120, 30, 14), rgb8(215, 70, 16),
+  static const Rgb stops[] = {rgb8(70, 62, 60),   rgb8(120, 30, 14),   rgb8(215, 70, 16),
                               rgb8(255, 150, 30), rgb8(255, 225, 110), rgb8(255, 255, 235)};
   return ramp(stops, 6, temp);
 }
@@ -118,8 +118,8 @@ Canvas fireball(int size, int frame, int frames, BlastKind kind, uint32_t seed) 
     for (int i = 0; i < 9; ++i) {
       float a = sparks.range(0, kTau), len = sparks.range(0.6f, 0.9f);
       float r0 = half * len * (0.35f + 0.65f * t), r1 = std::min(half * 0.92f, r0 + half * 0.2f);
-      c.glowSegment(half + std::cos(a) * r0, half + std::sin(a) * r0, half + std::cos(a) * r1,
-                    half + std::sin(a) * r1, std::max(1.2f, size * 0.02f), rgb8(255, 210, 120), f, 1.2f);
+      c.glowSegment(half + std::cos(a) * r0, half + std::sin(a) * r0, half + std::cos(a) * r1, half + std::sin(a) * r1,
+                    std::max(1.2f, size * 0.02f), rgb8(255, 210, 120), f, 1.2f);
     }
   }
   return c;
@@ -174,7 +174,8 @@ Canvas debris(int size, int frame, int frames, uint32_t seed) {
     float r = half * sp * (0.15f + 0.85f * std::sqrt(t));
     float px = half + std::cos(a) * r, py = half + std::sin(a) * r;
     float tail = half * 0.22f * (1 - t * 0.5f);
-    c.glowSegment(px - std::cos(a) * tail, py - std::sin(a) * tail, px, py, 1.6f, rgb8(255, 170, 70), 0.8f * fade, 1.0f);
+    c.glowSegment(px - std::cos(a) * tail, py - std::sin(a) * tail, px, py, 1.6f, rgb8(255, 170, 70), 0.8f * fade,
+                  1.0f);
     c.glow(px, py, 2.6f, rgb8(255, 240, 200), 1.2f * fade, 1.2f);
   }
   return c;
@@ -186,9 +187,15 @@ Image8 paintBlastStrip(int cells, int size, BlastKind kind, Finish finishHow, ui
   return gridOf(cells, 1, size, size, [&](int col, int) {
     Canvas c;
     switch (kind) {
-      case BlastKind::Flame: c = flame(size, col, cells, seed); break;
-      case BlastKind::Debris: c = debris(size, col, cells, seed); break;
-      default: c = fireball(size, col, cells, kind, seed); break;
+      case BlastKind::Flame:
+        c = flame(size, col, cells, seed);
+        break;
+      case BlastKind::Debris:
+        c = debris(size, col, cells, seed);
+        break;
+      default:
+        c = fireball(size, col, cells, kind, seed);
+        break;
     }
     return finish(c, finishHow);
   });
@@ -221,8 +228,10 @@ Image8 paintShipDebris() {
 Image8 paintEngineFlames(int variant) {
   const int frames = 20;
   // Single engines burn orange, twin engines a hotter blue.
-  const Rgb orange[] = {rgb8(150, 20, 10), rgb8(230, 80, 20), rgb8(255, 170, 40), rgb8(255, 240, 160), rgb8(255, 255, 245)};
-  const Rgb blue[] = {rgb8(60, 20, 150), rgb8(60, 80, 240), rgb8(80, 170, 255), rgb8(170, 235, 255), rgb8(255, 255, 255)};
+  const Rgb orange[] = {rgb8(150, 20, 10), rgb8(230, 80, 20), rgb8(255, 170, 40), rgb8(255, 240, 160),
+                        rgb8(255, 255, 245)};
+  const Rgb blue[] = {rgb8(60, 20, 150), rgb8(60, 80, 240), rgb8(80, 170, 255), rgb8(170, 235, 255),
+                      rgb8(255, 255, 255)};
   const Rgb* pal = variant == 0 ? orange : blue;
   return gridOf(frames, 1, 20, 70, [&](int f, int) {
     Canvas c(20, 70);
@@ -252,8 +261,9 @@ Image8 paintBombShard() {
   // A jagged crystal with facets catching the light differently.
   Poly outline = {{40, 4}, {56, 22}, {70, 30}, {60, 52}, {50, 76}, {34, 62}, {12, 58}, {20, 36}, {14, 18}};
   Vec2 core{40, 38};
-  const Rgb facet[] = {rgb8(90, 150, 255), rgb8(40, 70, 190), rgb8(140, 200, 255), rgb8(30, 50, 140), rgb8(70, 110, 230),
-                       rgb8(120, 170, 255), rgb8(50, 90, 210), rgb8(160, 220, 255), rgb8(60, 100, 200)};
+  const Rgb facet[] = {rgb8(90, 150, 255), rgb8(40, 70, 190),   rgb8(140, 200, 255),
+                       rgb8(30, 50, 140),  rgb8(70, 110, 230),  rgb8(120, 170, 255),
+                       rgb8(50, 90, 210),  rgb8(160, 220, 255), rgb8(60, 100, 200)};
   for (size_t i = 0; i < outline.size(); ++i) {
     Mask m(80, 80);
     fillPolygon(m, {core, outline[i], outline[(i + 1) % outline.size()]});

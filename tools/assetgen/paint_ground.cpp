@@ -87,7 +87,10 @@ Canvas wreckLayer() {
       Frame f;
       f.ax = cx, f.ay = cy, f.angle = ang, f.dy = dy;
       Kit k(c, f, seed);
-      Poly beam = {{cx - len / 2, cy - wid / 2}, {cx + len / 2, cy - wid / 2}, {cx + len / 2, cy + wid / 2}, {cx - len / 2, cy + wid / 2}};
+      Poly beam = {{cx - len / 2, cy - wid / 2},
+                   {cx + len / 2, cy - wid / 2},
+                   {cx + len / 2, cy + wid / 2},
+                   {cx - len / 2, cy + wid / 2}};
       Mask m = k.plate(beam, metal(steel, 3));
       // Lattice bracing along the girder.
       for (float x = cx - len / 2 + 8; x < cx + len / 2 - 4; x += 14) {
@@ -99,11 +102,15 @@ Canvas wreckLayer() {
         k.plate(pod, metal(teal, 5, Profile::Dome));
         k.light(cx + len / 2, cy, 1.4f, rgb8(255, 150, 60), 0.7f);
       } else if (kind == 1) {
-        Poly panel = {{cx - 12, cy - wid / 2 - 26}, {cx + 12, cy - wid / 2 - 26}, {cx + 12, cy + wid / 2 + 26}, {cx - 12, cy + wid / 2 + 26}};
+        Poly panel = {{cx - 12, cy - wid / 2 - 26},
+                      {cx + 12, cy - wid / 2 - 26},
+                      {cx + 12, cy + wid / 2 + 26},
+                      {cx - 12, cy + wid / 2 + 26}};
         Mask pm = k.plate(panel, metal(rgb8(40, 60, 110), 2));
         for (float y = cy - wid / 2 - 20; y < cy + wid / 2 + 24; y += 8) k.seam(pm, cx - 12, y, cx + 12, y, 0.5f);
       } else {
-        for (float x = cx - len / 2 + 10; x < cx + len / 2 - 8; x += 22) k.light(x, cy, 1.0f, rgb8(120, 230, 255), 0.5f);
+        for (float x = cx - len / 2 + 10; x < cx + len / 2 - 8; x += 22)
+          k.light(x, cy, 1.0f, rgb8(120, 230, 255), 0.5f);
       }
     });
   }
@@ -182,19 +189,23 @@ Canvas fortressLayer() {
         const float outer = side == 0 ? 90.0f : 550.0f;
         const float inner = side == 0 ? 140 + depth : 500 - depth;
         const float sgn = side == 0 ? 1.0f : -1.0f;
-        Poly p = {{outer, y0 + 1}, {inner - sgn * 10, y0 + 1}, {inner, y0 + 11}, {inner, y0 + h - 11},
-                  {inner - sgn * 10, y0 + h - 1}, {outer, y0 + h - 1}};
+        Poly p = {{outer, y0 + 1},      {inner - sgn * 10, y0 + 1},     {inner, y0 + 11},
+                  {inner, y0 + h - 11}, {inner - sgn * 10, y0 + h - 1}, {outer, y0 + h - 1}};
         Mask m = k.plate(p, metal(i % 2 ? plate : dark, 6));
         k.seam(m, outer, y0 + h * 0.5f, inner - sgn * 6, y0 + h * 0.5f, 0.5f);
         k.plate(k.capsule(inner - sgn * 16, y0 + 6, inner - sgn * 16, y0 + h - 6, 3.5f), metal(pipe, 3, Profile::Dome));
         if (vent) {
           float vx = inner - sgn * 34;
-          Mask slot = k.mask({{vx - 6, y0 + h * 0.5f - 14}, {vx + 6, y0 + h * 0.5f - 14}, {vx + 6, y0 + h * 0.5f + 14},
+          Mask slot = k.mask({{vx - 6, y0 + h * 0.5f - 14},
+                              {vx + 6, y0 + h * 0.5f - 14},
+                              {vx + 6, y0 + h * 0.5f + 14},
                               {vx - 6, y0 + h * 0.5f + 14}});
           c.fill(slot, rgb8(40, 8, 10));
           for (int b = 0; b < 4; ++b) {
-            Mask bar = k.mask({{vx - 5, y0 + h * 0.5f - 12 + b * 7}, {vx + 5, y0 + h * 0.5f - 12 + b * 7},
-                               {vx + 5, y0 + h * 0.5f - 9 + b * 7}, {vx - 5, y0 + h * 0.5f - 9 + b * 7}});
+            Mask bar = k.mask({{vx - 5, y0 + h * 0.5f - 12 + b * 7},
+                               {vx + 5, y0 + h * 0.5f - 12 + b * 7},
+                               {vx + 5, y0 + h * 0.5f - 9 + b * 7},
+                               {vx - 5, y0 + h * 0.5f - 9 + b * 7}});
             c.fill(bar, rgb8(255, 70, 40), 0.8f);
           }
           c.glow(vx, y0 + h * 0.5f + dy, 18, rgb8(255, 50, 30), 0.35f, 2.0f);
@@ -214,11 +225,21 @@ Canvas fortressLayer() {
 Image8 paintStrip(int which) {
   Canvas c;
   switch (which) {
-    case 1: c = wreckLayer(); break;
-    case 2: c = gasLayer(); break;
-    case 3: c = rockLayer(); break;
-    case 6: c = fortressLayer(); break;
-    default: c = baseLayer(); break;
+    case 1:
+      c = wreckLayer();
+      break;
+    case 2:
+      c = gasLayer();
+      break;
+    case 3:
+      c = rockLayer();
+      break;
+    case 6:
+      c = fortressLayer();
+      break;
+    default:
+      c = baseLayer();
+      break;
   }
   // Every faint pixel that survives the 16-bit reduction is kept: black is the only key.
   return finish(c, Finish::Additive);

@@ -107,7 +107,8 @@ Image8 paintTitle() {
   fillRect(line, 90, 172, 350, 174);
   c.fill(line, rgb8(90, 170, 255), 0.8f);
   Mask press = textMask(440, 480, "PRESS ENTER", 220, 430, 20, FontStyle::Bold, 3);
-  fancyText(c, press, rgb8(255, 245, 220), rgb8(255, 160, 60), 420, 440, rgb8(60, 20, 10), 2, rgb8(255, 120, 40), 4, 0.6f);
+  fancyText(c, press, rgb8(255, 245, 220), rgb8(255, 160, 60), 420, 440, rgb8(60, 20, 10), 2, rgb8(255, 120, 40), 4,
+            0.6f);
   return finish(c, Finish::Additive);
 }
 
@@ -144,7 +145,8 @@ Image8 paintLevelScreen() {
     keyCap(c, r.key, 56, y, 16);
     Mask t(440, 480);
     drawText(t, r.what, 150, y + capHeight(18, FontStyle::Bold) / 2, 18, FontStyle::Bold, 1);
-    fancyText(c, t, rgb8(255, 255, 255), rgb8(170, 210, 255), y - 9, y + 9, rgb8(10, 16, 40), 1, rgb8(40, 90, 200), 3, 0.4f);
+    fancyText(c, t, rgb8(255, 255, 255), rgb8(170, 210, 255), y - 9, y + 9, rgb8(10, 16, 40), 1, rgb8(40, 90, 200), 3,
+              0.4f);
     Mask dots(440, 480);
     for (float x = 150; x < 390; x += 6) fillEllipse(dots, x, y + 20, 0.8f, 0.8f);
     c.fill(dots, rgb8(70, 90, 140));
@@ -167,7 +169,8 @@ Image8 paintContinue() {
   // One line, as asked: the question, then the two answers.
   const std::string q = "CONTINUE?", gap = "  ", yn = "Y / N";
   const int px = 16;
-  float wq = textWidth(q, px, FontStyle::Bold), wg = textWidth(gap, px, FontStyle::Bold), wy = textWidth(yn, px, FontStyle::Bold);
+  float wq = textWidth(q, px, FontStyle::Bold), wg = textWidth(gap, px, FontStyle::Bold),
+        wy = textWidth(yn, px, FontStyle::Bold);
   float x = std::round(100 - (wq + wg + wy) / 2), base = std::round(50 + capHeight(px, FontStyle::Bold) / 2);
   Mask tq(200, 100), ty(200, 100);
   drawText(tq, q, x, base, px, FontStyle::Bold);
@@ -250,7 +253,9 @@ Image8 paintHudSheet() {
   c.glow(178.5f, 74, 1.3f, rgb8(255, 255, 255), 0.8f, 1.0f);
   // Lives icon: a tiny ship.
   Mask ship(232, 80);
-  fillPolygon(ship, {{212, 70}, {214, 74}, {219, 78}, {219, 79}, {214, 78}, {212, 79}, {210, 78}, {205, 79}, {205, 78}, {210, 74}});
+  fillPolygon(
+      ship,
+      {{212, 70}, {214, 74}, {219, 78}, {219, 79}, {214, 78}, {212, 79}, {210, 78}, {205, 79}, {205, 78}, {210, 74}});
   Material sm;
   sm.base = rgb8(220, 230, 255);
   sm.bevel = 1.5f;

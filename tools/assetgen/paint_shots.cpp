@@ -27,7 +27,8 @@ void bolt(Canvas& c, float x, float y, float dirX, float dirY, float len, float 
   float tx = x - dirX * len, ty = y - dirY * len;
   c.glowSegment(tx, ty, x, y, width * 2.6f, k.outer, 0.55f, 1.6f);
   c.glowSegment(x - dirX * len * 0.75f, y - dirY * len * 0.75f, x, y, width * 1.4f, k.mid, 0.8f, 1.4f);
-  c.glowSegment(x - dirX * len * 0.6f, y - dirY * len * 0.6f, x - dirX * 2, y - dirY * 2, width * 0.7f, k.core, 1.2f, 1.0f);
+  c.glowSegment(x - dirX * len * 0.6f, y - dirY * len * 0.6f, x - dirX * 2, y - dirY * 2, width * 0.7f, k.core, 1.2f,
+                1.0f);
   c.glow(x - dirX * 3, y - dirY * 3, width * 2.2f, k.core, 0.7f, 2.0f);
 }
 
@@ -190,7 +191,8 @@ Image8 paintLockMarker() {
   for (int i = 0; i < 48; ++i) {
     float a0 = i * 0.1309f, a1 = (i + 1) * 0.1309f;
     if (i % 12 > 8) continue;
-    fillCapsule(m, 30 + 14 * std::cos(a0), 30 + 14 * std::sin(a0), 30 + 14 * std::cos(a1), 30 + 14 * std::sin(a1), 0.9f);
+    fillCapsule(m, 30 + 14 * std::cos(a0), 30 + 14 * std::sin(a0), 30 + 14 * std::cos(a1), 30 + 14 * std::sin(a1),
+                0.9f);
   }
   for (int k = 0; k < 4; ++k) {
     float a = k * 1.5707963f;

@@ -129,7 +129,8 @@ void fillCapsule(Mask& m, float ax, float ay, float bx, float by, float r, float
 void fillRect(Mask& m, float x0, float y0, float x1, float y1, float value) {
   for (int y = std::max(0, static_cast<int>(std::floor(y0))); y < std::min(m.h, static_cast<int>(std::ceil(y1))); ++y) {
     float oy = clamp01(std::min(y + 1.0f, y1) - std::max(static_cast<float>(y), y0));
-    for (int x = std::max(0, static_cast<int>(std::floor(x0))); x < std::min(m.w, static_cast<int>(std::ceil(x1))); ++x) {
+    for (int x = std::max(0, static_cast<int>(std::floor(x0))); x < std::min(m.w, static_cast<int>(std::ceil(x1)));
+         ++x) {
       float ox = clamp01(std::min(x + 1.0f, x1) - std::max(static_cast<float>(x), x0));
       keepMax(m, x, y, ox * oy * value);
     }
@@ -197,8 +198,7 @@ Mask dilateMask(const Mask& m, int radius) {
 
 Poly mirrored(const Poly& rightHalf, float axis) {
   Poly out = rightHalf;
-  for (auto it = rightHalf.rbegin(); it != rightHalf.rend(); ++it)
-    out.push_back({2 * axis - it->x, it->y});
+  for (auto it = rightHalf.rbegin(); it != rightHalf.rend(); ++it) out.push_back({2 * axis - it->x, it->y});
   return out;
 }
 
@@ -300,9 +300,15 @@ void Canvas::shade(const Mask& m, const Material& mat, uint32_t seed, float roll
       float t = clamp01(dist / bevel);
       float hv;
       switch (mat.profile) {
-        case Profile::Dome: hv = std::sqrt(std::max(0.0f, 1 - (1 - t) * (1 - t))); break;
-        case Profile::Flat: hv = 0; break;
-        default: hv = 1 - (1 - t) * (1 - t); break;
+        case Profile::Dome:
+          hv = std::sqrt(std::max(0.0f, 1 - (1 - t) * (1 - t)));
+          break;
+        case Profile::Flat:
+          hv = 0;
+          break;
+        default:
+          hv = 1 - (1 - t) * (1 - t);
+          break;
       }
       hgt[i] = hv * bevel * 0.9f;
     }
@@ -382,8 +388,7 @@ void Canvas::glowEllipse(float cx, float cy, float rx, float ry, Rgb c, float in
     }
 }
 
-void Canvas::glowSegment(float ax, float ay, float bx, float by, float radius, Rgb c, float intensity,
-                         float sharp) {
+void Canvas::glowSegment(float ax, float ay, float bx, float by, float radius, Rgb c, float intensity, float sharp) {
   int x0 = static_cast<int>(std::floor(std::min(ax, bx) - radius));
   int x1 = static_cast<int>(std::ceil(std::max(ax, bx) + radius));
   int y0 = static_cast<int>(std::floor(std::min(ay, by) - radius));

@@ -67,11 +67,11 @@ enum class Profile { Bevel, Dome, Flat };
 
 struct Material {
   Rgb base;
-  float spec = 0.35f;      // strength of the highlight
-  float shine = 18.0f;     // highlight tightness
-  float bevel = 3.0f;      // pixels from the edge over which the plate rises
+  float spec = 0.35f;   // strength of the highlight
+  float shine = 18.0f;  // highlight tightness
+  float bevel = 3.0f;   // pixels from the edge over which the plate rises
   Profile profile = Profile::Bevel;
-  float grain = 0.06f;     // surface mottling
+  float grain = 0.06f;  // surface mottling
   float ambient = 0.38f;
   Rgb specColor{1.0f, 0.97f, 0.92f};
 };
@@ -103,10 +103,9 @@ struct Canvas {
 
   // Additive glows; intensity 1 gives a full-brightness core.
   void glow(float cx, float cy, float radius, Rgb c, float intensity = 1.0f, float sharp = 2.0f);
-  void glowEllipse(float cx, float cy, float rx, float ry, Rgb c, float intensity = 1.0f,
+  void glowEllipse(float cx, float cy, float rx, float ry, Rgb c, float intensity = 1.0f, float sharp = 2.0f);
+  void glowSegment(float ax, float ay, float bx, float by, float radius, Rgb c, float intensity = 1.0f,
                    float sharp = 2.0f);
-  void glowSegment(float ax, float ay, float bx, float by, float radius, Rgb c,
-                   float intensity = 1.0f, float sharp = 2.0f);
 
   void composite(const Canvas& src, int dx, int dy);
   void compositeAdd(const Canvas& src, int dx, int dy);

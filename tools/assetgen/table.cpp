@@ -54,13 +54,19 @@ std::vector<AssetFile> buildTable() {
   using B = BlastKind;
   std::vector<AssetFile> t;
   // Explosions and fire.
-  t.push_back(strip("IMAGE/ZBAK1B.BMP", 10, 60, 60, K, [] { return paintBlastStrip(10, 60, B::Fireball, Finish::Keyed, 11); }));
-  t.push_back(strip("IMAGE/ZBAK2B.BMP", 10, 80, 80, A | T | K, [] { return paintBlastStrip(10, 80, B::Fireball, Finish::Both, 21); }));
-  t.push_back(strip("IMAGE/ZBAK3B.BMP", 10, 80, 80, A | T | K, [] { return paintBlastStrip(10, 80, B::Flame, Finish::Both, 31); }));
-  t.push_back(strip("IMAGE/ZBAK4B.BMP", 10, 80, 80, K, [] { return paintBlastStrip(10, 80, B::Flame, Finish::Keyed, 41); }));
+  t.push_back(
+      strip("IMAGE/ZBAK1B.BMP", 10, 60, 60, K, [] { return paintBlastStrip(10, 60, B::Fireball, Finish::Keyed, 11); }));
+  t.push_back(strip("IMAGE/ZBAK2B.BMP", 10, 80, 80, A | T | K,
+                    [] { return paintBlastStrip(10, 80, B::Fireball, Finish::Both, 21); }));
+  t.push_back(strip("IMAGE/ZBAK3B.BMP", 10, 80, 80, A | T | K,
+                    [] { return paintBlastStrip(10, 80, B::Flame, Finish::Both, 31); }));
+  t.push_back(
+      strip("IMAGE/ZBAK4B.BMP", 10, 80, 80, K, [] { return paintBlastStrip(10, 80, B::Flame, Finish::Keyed, 41); }));
   t.push_back(unused("IMAGE/ZBAK5B.BMP"));
-  t.push_back(strip("IMAGE/ZBAK6B.BMP", 10, 40, 40, A | T, [] { return paintBlastStrip(10, 40, B::Debris, Finish::Additive, 61); }));
-  t.push_back(strip("IMAGE/BBAK1B.BMP", 4, 160, 160, K, [] { return paintBlastStrip(4, 160, B::Plasma, Finish::Keyed, 71); }));
+  t.push_back(strip("IMAGE/ZBAK6B.BMP", 10, 40, 40, A | T,
+                    [] { return paintBlastStrip(10, 40, B::Debris, Finish::Additive, 61); }));
+  t.push_back(
+      strip("IMAGE/BBAK1B.BMP", 4, 160, 160, K, [] { return paintBlastStrip(4, 160, B::Plasma, Finish::Keyed, 71); }));
   t.push_back(picture("IMAGE/GFBAK1.BMP", 480, 120, 60, 60, 8, 2, A, paintShipDebris));
   t.push_back(unused("IMAGE/OPMY1.BMP"));
   t.push_back(single("IMAGE/FBOM1.BMP", 80, 80, K, paintBombShard));
@@ -120,8 +126,10 @@ std::vector<AssetFile> buildTable() {
   t.push_back(unused("IMAGE/ZAKU/SZAK23.BMP"));
   t.push_back(unused("IMAGE/ZAKU/SZAK24.BMP"));
   for (int v = 0; v < 4; ++v)
-    t.push_back(strip("IMAGE/ZAKU/SZAK3" + std::to_string(v) + ".BMP", 5, 100, 100, K, [v] { return paintWingFighter(v); }));
-  for (const char* n : {"SZAK40", "SZAK41", "SZAK50", "SZAK51"}) t.push_back(unused(std::string("IMAGE/ZAKU/") + n + ".BMP"));
+    t.push_back(
+        strip("IMAGE/ZAKU/SZAK3" + std::to_string(v) + ".BMP", 5, 100, 100, K, [v] { return paintWingFighter(v); }));
+  for (const char* n : {"SZAK40", "SZAK41", "SZAK50", "SZAK51"})
+    t.push_back(unused(std::string("IMAGE/ZAKU/") + n + ".BMP"));
   t.push_back(single("IMAGE/ZAKU/SZAK52.BMP", 200, 160, K, [] { return paintCraft(Craft::Cruiser); }));
   t.push_back(unused("IMAGE/ZAKU/SZAK53.BMP"));
   t.push_back(unused("IMAGE/ZAKU/SZAK54.BMP"));
@@ -153,9 +161,12 @@ std::vector<AssetFile> buildTable() {
   t.push_back(strip("IMAGE/VAL402.BMP", 5, 40, 40, A | K, [] { return paintDriftArrows(5, 40, 100, kGreen, false); }));
   t.push_back(strip("IMAGE/VAL404.BMP", 7, 40, 40, A, [] { return paintDriftArrows(7, 40, 210, kOrange, true); }));
   t.push_back(strip("IMAGE/VAL405.BMP", 7, 40, 40, A | K, paintOrbSpread));
-  t.push_back(single("IMAGE/VAL40L.BMP", 39, 39, R, [] { return paintDart(39, 270, kOrange, 2); }, Heading::Up));
-  t.push_back(single("IMAGE/VAL40L1.BMP", 39, 39, R, [] { return paintDart(39, 270, kViolet, 2); }, Heading::Up));
-  t.push_back(single("IMAGE/VAL40L2.BMP", 39, 39, R, [] { return paintDart(39, 270, kGreen, 2); }, Heading::Up));
+  t.push_back(single(
+      "IMAGE/VAL40L.BMP", 39, 39, R, [] { return paintDart(39, 270, kOrange, 2); }, Heading::Up));
+  t.push_back(single(
+      "IMAGE/VAL40L1.BMP", 39, 39, R, [] { return paintDart(39, 270, kViolet, 2); }, Heading::Up));
+  t.push_back(single(
+      "IMAGE/VAL40L2.BMP", 39, 39, R, [] { return paintDart(39, 270, kGreen, 2); }, Heading::Up));
   t.push_back(unused("IMAGE/ZAL20.BMP"));
   t.push_back(single("IMAGE/VAL15L.BMP", 15, 30, A, [] { return paintDrop(15, 30, 0, 1, kOrange, 5.0f); }));
   t.push_back(strip("IMAGE/VAL151L.BMP", 2, 30, 30, A, paintSlantDrops));
@@ -177,22 +188,35 @@ std::vector<AssetFile> buildTable() {
   t.push_back(single("IMAGE/VALARM74.BMP", 60, 60, A, [] { return paintHeavyDrop(60, 60, -1, 1, kGreen, 174); }));
   t.push_back(single("IMAGE/VALARM75.BMP", 60, 60, A, [] { return paintHeavyDrop(60, 60, 1, 1, kGreen, 175); }));
   // Rotated bullets.
-  t.push_back(single("IMAGE/VAL20w.BMP", 19, 19, R, [] { return paintDart(19, 180, kCrimson, 0); }, Heading::Left));
-  t.push_back(single("IMAGE/VAL21w.BMP", 19, 19, R, [] { return paintDart(19, 0, kCrimson, 0); }, Heading::Right));
+  t.push_back(single(
+      "IMAGE/VAL20w.BMP", 19, 19, R, [] { return paintDart(19, 180, kCrimson, 0); }, Heading::Left));
+  t.push_back(single(
+      "IMAGE/VAL21w.BMP", 19, 19, R, [] { return paintDart(19, 0, kCrimson, 0); }, Heading::Right));
   t.push_back(unused("IMAGE/VAL30w.BMP"));
-  t.push_back(single("IMAGE/VALL301.BMP", 30, 30, R, [] { return paintDart(30, 270, kPink, 1); }, Heading::Up));
-  t.push_back(single("IMAGE/VALL3011.BMP", 30, 30, R, [] { return paintDart(30, 270, kViolet, 1); }, Heading::Up));
-  t.push_back(single("IMAGE/VALL3013.BMP", 30, 30, R, [] { return paintDart(30, 180, kCrimson, 1); }, Heading::Left));
-  t.push_back(single("IMAGE/VALL3014.BMP", 30, 30, R, [] { return paintDart(30, 0, kCrimson, 1); }, Heading::Right));
-  t.push_back(single("IMAGE/VALL3015.BMP", 30, 30, R, [] { return paintDart(30, 180, kOrange, 3); }, Heading::Left));
-  t.push_back(single("IMAGE/VALL3016.BMP", 30, 30, R, [] { return paintDart(30, 0, kOrange, 3); }, Heading::Right));
+  t.push_back(single(
+      "IMAGE/VALL301.BMP", 30, 30, R, [] { return paintDart(30, 270, kPink, 1); }, Heading::Up));
+  t.push_back(single(
+      "IMAGE/VALL3011.BMP", 30, 30, R, [] { return paintDart(30, 270, kViolet, 1); }, Heading::Up));
+  t.push_back(single(
+      "IMAGE/VALL3013.BMP", 30, 30, R, [] { return paintDart(30, 180, kCrimson, 1); }, Heading::Left));
+  t.push_back(single(
+      "IMAGE/VALL3014.BMP", 30, 30, R, [] { return paintDart(30, 0, kCrimson, 1); }, Heading::Right));
+  t.push_back(single(
+      "IMAGE/VALL3015.BMP", 30, 30, R, [] { return paintDart(30, 180, kOrange, 3); }, Heading::Left));
+  t.push_back(single(
+      "IMAGE/VALL3016.BMP", 30, 30, R, [] { return paintDart(30, 0, kOrange, 3); }, Heading::Right));
   t.push_back(unused("IMAGE/VAL3015A.BMP"));
   t.push_back(unused("IMAGE/VAL3016A.BMP"));
-  t.push_back(single("IMAGE/VALL3017.BMP", 30, 30, R, [] { return paintDart(30, 180, kAmber, 4); }, Heading::Left));
-  t.push_back(single("IMAGE/VALL3018.BMP", 30, 30, R, [] { return paintDart(30, 0, kAmber, 4); }, Heading::Right));
-  t.push_back(single("IMAGE/VAL3017A.BMP", 30, 30, R, [] { return paintDart(30, 180, kAmber, 3); }, Heading::Left));
-  t.push_back(single("IMAGE/VAL3018A.BMP", 30, 30, R, [] { return paintDart(30, 0, kAmber, 3); }, Heading::Right));
-  t.push_back(single("IMAGE/VALL302.BMP", 30, 30, R, [] { return paintDart(30, 270, kOrange, 1); }, Heading::Up));
+  t.push_back(single(
+      "IMAGE/VALL3017.BMP", 30, 30, R, [] { return paintDart(30, 180, kAmber, 4); }, Heading::Left));
+  t.push_back(single(
+      "IMAGE/VALL3018.BMP", 30, 30, R, [] { return paintDart(30, 0, kAmber, 4); }, Heading::Right));
+  t.push_back(single(
+      "IMAGE/VAL3017A.BMP", 30, 30, R, [] { return paintDart(30, 180, kAmber, 3); }, Heading::Left));
+  t.push_back(single(
+      "IMAGE/VAL3018A.BMP", 30, 30, R, [] { return paintDart(30, 0, kAmber, 3); }, Heading::Right));
+  t.push_back(single(
+      "IMAGE/VALL302.BMP", 30, 30, R, [] { return paintDart(30, 270, kOrange, 1); }, Heading::Up));
   t.push_back(unused("IMAGE/VALL3019.BMP"));
   t.push_back(unused("IMAGE/VALL3020.BMP"));
   t.push_back(unused("IMAGE/MESO1.BMP"));
@@ -218,7 +242,8 @@ std::vector<AssetFile> buildTable() {
   t.push_back(strip("MYME2.BMP", 7, 60, 70, K, [] { return paintPlayerShip(2); }));
   // Music: one piece per stage, the ending, and the two alternative stages.
   for (int piece = 1; piece <= 6; ++piece)
-    t.push_back(bytes("MIDI/LUVA" + std::to_string(piece) + ".MID", FileKind::Music, [piece] { return makeMusic(piece); }));
+    t.push_back(
+        bytes("MIDI/LUVA" + std::to_string(piece) + ".MID", FileKind::Music, [piece] { return makeMusic(piece); }));
   t.push_back(bytes("MIDI/PIMO3.MID", FileKind::Music, [] { return makeMusic(7); }));
   t.push_back(bytes("MIDI/MKS.MID", FileKind::Music, [] { return makeMusic(8); }));
   return t;

@@ -21,7 +21,7 @@ namespace headless {
 
 namespace {
 
-const char* const kDefaultPrint[] = {"sceneState", "score", "hiScore", "lives",   "bombStock",  "level",
+const char* const kDefaultPrint[] = {"sceneState", "score",      "hiScore", "lives",   "bombStock",  "level",
                                      "scrollPos",  "stageFrame", "playerX", "playerY", "playerAlive"};
 
 bool KnownWord(const std::string& w) { return FindWord(w) != nullptr; }

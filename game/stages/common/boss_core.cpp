@@ -68,8 +68,8 @@ void RunWindow(const BossDesc& d, const BossWindow& w) {
 void Explode(BossExplosion* e, int count, int picture, int cell, int frames, const BossRecord& b, int left, int w,
              int h) {
   for (int i = 0; i < count; ++i) {
-    zuDraw::DrawObject(TruncToInt(e[i].x), TruncToInt(e[i].y), picture, cell * e[i].frame, 0,
-                       cell * e[i].frame + cell, cell);
+    zuDraw::DrawObject(TruncToInt(e[i].x), TruncToInt(e[i].y), picture, cell * e[i].frame, 0, cell * e[i].frame + cell,
+                       cell);
     if (++e[i].frame > frames - 1) e[i].frame = 0;
     const int rx = plat::Rand() % w;
     e[i].x = b.x + static_cast<float>(rx + left);

@@ -101,7 +101,7 @@ void BossDefeat(const BossDesc& d);
   void Name##Defeat();
 
 #define MOKSELA_BOSS_CORE_DESC(desc) desc
-#define MOKSELA_BOSS_CORE_OPS(Name, params)                               \
-  void Name##Move() { BossMove(MOKSELA_BOSS_CORE_DESC params); }           \
-  void Name##Draw() { BossDraw(MOKSELA_BOSS_CORE_DESC params); }           \
+#define MOKSELA_BOSS_CORE_OPS(Name, params)                      \
+  void Name##Move() { BossMove(MOKSELA_BOSS_CORE_DESC params); } \
+  void Name##Draw() { BossDraw(MOKSELA_BOSS_CORE_DESC params); } \
   void Name##Defeat() { BossDefeat(MOKSELA_BOSS_CORE_DESC params); }

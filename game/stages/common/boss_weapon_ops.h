@@ -11,7 +11,8 @@
 
 #include "game/stages/common/boss_ops.h"
 
-#define MOKSELA_OPS_GradedLine(Name, pool, Record, dims, reset, block, params) MOKSELA_GRADED_LINE_OPS(Name, pool, params)
+#define MOKSELA_OPS_GradedLine(Name, pool, Record, dims, reset, block, params) \
+  MOKSELA_GRADED_LINE_OPS(Name, pool, params)
 #define MOKSELA_OPS_DroppedPair(Name, pool, Record, dims, reset, block, params) \
   MOKSELA_DROPPED_PAIR_OPS(Name, pool, params)
 #define MOKSELA_OPS_QuadShot(Name, pool, Record, dims, reset, block, params) MOKSELA_QUAD_SHOT_OPS(Name, pool, params)

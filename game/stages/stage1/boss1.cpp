@@ -20,18 +20,12 @@ constexpr BossFire kFires[] = {
 // timer in the hold window for the rest of the fight, so the sways after it
 // run only in a frame long enough to carry the timer past 162.
 constexpr BossWindow kScript[] = {
-    {0, 20, false, BossStep::IntroShow, 80, 400},
-    {21, 59, true, BossStep::IntroRise, 80, 0},
-    {60, 90, true, BossStep::Place, 100, -360},
-    {91, 135, false, BossStep::Glide, 0, 80},
-    {135, 162, false, BossStep::Place, 100, 0},
-    {162, 171, false, BossStep::Glide, 80, 0},
-    {172, 190, false, BossStep::Glide, -80, 0},
-    {191, 200, false, BossStep::Glide, 80, 0},
-    {201, 210, false, BossStep::Glide, 100, 50},
-    {211, 220, false, BossStep::Glide, -100, -50},
-    {221, 230, false, BossStep::Glide, -100, 50},
-    {231, 240, false, BossStep::Glide, 100, -50},
+    {0, 20, false, BossStep::IntroShow, 80, 400}, {21, 59, true, BossStep::IntroRise, 80, 0},
+    {60, 90, true, BossStep::Place, 100, -360},   {91, 135, false, BossStep::Glide, 0, 80},
+    {135, 162, false, BossStep::Place, 100, 0},   {162, 171, false, BossStep::Glide, 80, 0},
+    {172, 190, false, BossStep::Glide, -80, 0},   {191, 200, false, BossStep::Glide, 80, 0},
+    {201, 210, false, BossStep::Glide, 100, 50},  {211, 220, false, BossStep::Glide, -100, -50},
+    {221, 230, false, BossStep::Glide, -100, 50}, {231, 240, false, BossStep::Glide, 100, -50},
 };
 
 static_assert(RecordCount(boss1LockTargetsA) == 3 && RecordCount(boss1LockTargetsB) == 3, "three markers each");
@@ -42,14 +36,33 @@ static_assert(RecordCount(boss1BigExplosions) == kBossBigExplosions &&
 }  // namespace
 
 const BossDesc kBoss1Core = {
-    &boss1, boss1BigExplosions, boss1SmallExplosions,
-    &imgBOSS11, 440, 360,
-    kFires, static_cast<int>(std::size(kFires)), true,
-    boss1LockTargetsA, boss1LockTargetsB, 3,
-    &boss1IntroPicture, &imgBOS111, 480, 480,
-    kScript, static_cast<int>(std::size(kScript)), 160.0f, 138.0f,
-    440, 360, 440, 360,
-    3, 30, 3,
+    &boss1,
+    boss1BigExplosions,
+    boss1SmallExplosions,
+    &imgBOSS11,
+    440,
+    360,
+    kFires,
+    static_cast<int>(std::size(kFires)),
+    true,
+    boss1LockTargetsA,
+    boss1LockTargetsB,
+    3,
+    &boss1IntroPicture,
+    &imgBOS111,
+    480,
+    480,
+    kScript,
+    static_cast<int>(std::size(kScript)),
+    160.0f,
+    138.0f,
+    440,
+    360,
+    440,
+    360,
+    3,
+    30,
+    3,
 };
 
 #define MOKSELA_OPS_Boss(Name, pool, Record, dims, reset, block, params) MOKSELA_BOSS_CORE_OPS(Name, params)

@@ -50,13 +50,13 @@ void RunCalls(const Calls& calls) {
 // ---- The swarm's slots ----
 
 struct SwarmSlot {
-  int pattern;      // SwarmUpdate's movement pattern
-  int body;         // SwarmDraw's body
-  int aimedLook;    // SwarmAimedShotDraw's look
-  int gradedLook;   // SwarmGradedLineDraw's look; -1: the slot's line is not run
+  int pattern;     // SwarmUpdate's movement pattern
+  int body;        // SwarmDraw's body
+  int aimedLook;   // SwarmAimedShotDraw's look
+  int gradedLook;  // SwarmGradedLineDraw's look; -1: the slot's line is not run
 };
 constexpr SwarmSlot kSwarmSlots[] = {
-    {1, 1, 0, -1}, {2, 1, 1, 0}, {2, 1, 1, 0}, {3, 2, 0, 1}, {4, 2, 0, 1},
+    {1, 1, 0, -1}, {2, 1, 1, 0},  {2, 1, 1, 0}, {3, 2, 0, 1}, {4, 2, 0, 1},
     {5, 0, 0, -1}, {6, 0, 0, -1}, {7, 0, 1, 0}, {8, 0, 1, 0},
 };
 constexpr int kSwarmSlotCount = static_cast<int>(std::size(kSwarmSlots));
@@ -108,8 +108,8 @@ constexpr float kItemWindows[][2] = {{100, 150}, {300, 350}, {500, 550}, {800, 8
 
 enum class Gate {
   Always,
-  Level2Or3,      // level is 2 or 3
-  ModeOrHard,     // gameMode is 2 or hardMode is 1
+  Level2Or3,   // level is 2 or 3
+  ModeOrHard,  // gameMode is 2 or hardMode is 1
 };
 
 struct AttackRow {
@@ -118,8 +118,8 @@ struct AttackRow {
   Calls calls;
 };
 
-#define GL3_8                                                                                                   \
-  C(Boss1GradedLine3Fire), C(Boss1GradedLine4Fire), C(Boss1GradedLine5Fire), C(Boss1GradedLine6Fire),           \
+#define GL3_8                                                                                         \
+  C(Boss1GradedLine3Fire), C(Boss1GradedLine4Fire), C(Boss1GradedLine5Fire), C(Boss1GradedLine6Fire), \
       C(Boss1GradedLine7Fire), C(Boss1GradedLine8Fire)
 
 // clang-format off
@@ -157,9 +157,12 @@ constexpr int32_t kAttackCycle = 4300;
 
 bool GateOpen(Gate g) {
   switch (g) {
-    case Gate::Always: return true;
-    case Gate::Level2Or3: return level == 2 || level == 3;
-    case Gate::ModeOrHard: return gameMode == 2 || hardMode == 1;
+    case Gate::Always:
+      return true;
+    case Gate::Level2Or3:
+      return level == 2 || level == 3;
+    case Gate::ModeOrHard:
+      return gameMode == 2 || hardMode == 1;
   }
   return false;
 }
@@ -170,10 +173,10 @@ using Op = void (*)();
 
 // Every family the stage keeps on screen, updated then drawn, after the swarm.
 constexpr Op kFamilyPass[] = {
-    GunshipUpdate,      GunshipDraw,      FlankDiverLUpdate, FlankDiverLDraw, FlankDiverRUpdate, FlankDiverRDraw,
+    GunshipUpdate,       GunshipDraw,       FlankDiverLUpdate,   FlankDiverLDraw,   FlankDiverRUpdate, FlankDiverRDraw,
     LightFighterLUpdate, LightFighterLDraw, LightFighterRUpdate, LightFighterRDraw, FlankWingLUpdate,  FlankWingLDraw,
-    FlankWingRUpdate,   FlankWingRDraw,   RiseWingLUpdate,   RiseWingLDraw,   RiseWingRUpdate,   RiseWingRDraw,
-    DiverTrainLUpdate,  DiverTrainLDraw,  DiverTrainRUpdate, DiverTrainRDraw,
+    FlankWingRUpdate,    FlankWingRDraw,    RiseWingLUpdate,     RiseWingLDraw,     RiseWingRUpdate,   RiseWingRDraw,
+    DiverTrainLUpdate,   DiverTrainLDraw,   DiverTrainRUpdate,   DiverTrainRDraw,
 };
 
 // The boss's weapon pools, each moved then drawn, every frame in and out of

@@ -46,9 +46,9 @@ void DroppedPairSpawn(FallingShot* pool, const DroppedPairDesc& d, int record, i
 void DroppedPairMove(FallingShot* pool, const DroppedPairDesc& d);
 void DroppedPairDraw(FallingShot* pool, const DroppedPairDesc& d);
 
-#define MOKSELA_DROPPED_PAIR_DESC(ownerX, ownerY, lx, rx, my, schedule, fall, drift, bl, br, bt, bb, picture, cell, \
-                                  lc, rc)                                                                        \
-  DroppedPairDesc {                                                                                              \
+#define MOKSELA_DROPPED_PAIR_DESC(ownerX, ownerY, lx, rx, my, schedule, fall, drift, bl, br, bt, bb, picture, cell,   \
+                                  lc, rc)                                                                             \
+  DroppedPairDesc {                                                                                                   \
     &(ownerX), &(ownerY), lx, rx, my, PairSchedule::schedule, fall, drift, {bl, br, bt, bb}, &(picture), cell, lc, rc \
   }
 
@@ -58,10 +58,10 @@ void DroppedPairDraw(FallingShot* pool, const DroppedPairDesc& d);
   void Name##Move();                           \
   void Name##Draw();
 
-#define MOKSELA_DROPPED_PAIR_OPS(Name, pool, params)                                                       \
-  static constexpr DroppedPairDesc k##Name##Desc = MOKSELA_DROPPED_PAIR_DESC params;                       \
-  static_assert(RecordCount(pool) == kDroppedPairShots, #pool " holds 10 pairs");                          \
-  void Name##Schedule() { DroppedPairSchedule(&pool[0], k##Name##Desc); }                                  \
+#define MOKSELA_DROPPED_PAIR_OPS(Name, pool, params)                                                            \
+  static constexpr DroppedPairDesc k##Name##Desc = MOKSELA_DROPPED_PAIR_DESC params;                            \
+  static_assert(RecordCount(pool) == kDroppedPairShots, #pool " holds 10 pairs");                               \
+  void Name##Schedule() { DroppedPairSchedule(&pool[0], k##Name##Desc); }                                       \
   void Name##Spawn(int record, int pairFirst) { DroppedPairSpawn(&pool[0], k##Name##Desc, record, pairFirst); } \
-  void Name##Move() { DroppedPairMove(&pool[0], k##Name##Desc); }                                          \
+  void Name##Move() { DroppedPairMove(&pool[0], k##Name##Desc); }                                               \
   void Name##Draw() { DroppedPairDraw(&pool[0], k##Name##Desc); }

@@ -69,36 +69,37 @@ constexpr bool SpreadHasShape(const float (&memberX)[kSpreadMaxMembers]) {
   return false;
 }
 
-#define MOKSELA_SPREAD_LIST(...) {__VA_ARGS__}
-#define MOKSELA_FALLING_SPREAD_DESC(spawnOp, ownerX, ownerY, k, wrap, keys, mx, memberY, memberX, sideways, fall,  \
-                                    bomb, bl, br, bt, bb, style, blit, picture, cw, ch, frames)                  \
-  FallingSpreadDesc {                                                                                            \
-    &(ownerX), &(ownerY), k, wrap, MOKSELA_SPREAD_LIST keys, mx, MOKSELA_SPREAD_LIST memberY,                    \
-        MOKSELA_SPREAD_LIST memberX, MOKSELA_SPREAD_LIST sideways, fall, bomb != 0, {bl, br, bt, bb},            \
-        SpreadStyle::style, SpreadBlit::blit, &(picture), cw, ch, frames, false                                  \
+#define MOKSELA_SPREAD_LIST(...) \
+  { __VA_ARGS__ }
+#define MOKSELA_FALLING_SPREAD_DESC(spawnOp, ownerX, ownerY, k, wrap, keys, mx, memberY, memberX, sideways, fall, \
+                                    bomb, bl, br, bt, bb, style, blit, picture, cw, ch, frames)                   \
+  FallingSpreadDesc {                                                                                             \
+    &(ownerX), &(ownerY), k, wrap, MOKSELA_SPREAD_LIST keys, mx, MOKSELA_SPREAD_LIST memberY,                     \
+        MOKSELA_SPREAD_LIST memberX, MOKSELA_SPREAD_LIST sideways, fall, bomb != 0, {bl, br, bt, bb},             \
+        SpreadStyle::style, SpreadBlit::blit, &(picture), cw, ch, frames, false                                   \
   }
 
 // Whether the family has a Spawn of its own: the first column.
 #define MOKSELA_SPREAD_SPAWN_OP(spawnOp, ...) spawnOp
 
-#define MOKSELA_FALLING_SPREAD_DECLARE_OPS(Name, params)                                     \
-  void Name##Schedule();                                                                     \
+#define MOKSELA_FALLING_SPREAD_DECLARE_OPS(Name, params)                                      \
+  void Name##Schedule();                                                                      \
   MOKSELA_WHEN(MOKSELA_SPREAD_SPAWN_OP params, void Name##Spawn(int record, int groupFirst);) \
-  void Name##Move();                                                                         \
+  void Name##Move();                                                                          \
   void Name##Draw();
 
-#define MOKSELA_FALLING_SPREAD_OPS(Name, pool, params)                                                   \
-  static constexpr FallingSpreadDesc k##Name##Base = MOKSELA_FALLING_SPREAD_DESC params;                 \
-  static constexpr FallingSpreadDesc k##Name##Desc = WithGroupShape(k##Name##Base);                      \
-  static_assert(RecordCount(pool) % k##Name##Desc.members == 0 &&                                        \
-                    RecordCount(pool) / k##Name##Desc.members <= kSpreadMaxGroups,                      \
-                #pool " holds whole groups");                                                            \
-  void Name##Schedule() { FallingSpreadSchedule(&pool[0], RecordCount(pool), k##Name##Desc); }           \
-  MOKSELA_WHEN(MOKSELA_SPREAD_SPAWN_OP params,                                                           \
-               void Name##Spawn(int record, int groupFirst) {                                            \
-                 FallingSpreadSpawn(&pool[0], k##Name##Desc, record, groupFirst);                        \
-               })                                                                                        \
-  void Name##Move() { FallingSpreadMove(&pool[0], RecordCount(pool), k##Name##Desc); }                   \
+#define MOKSELA_FALLING_SPREAD_OPS(Name, pool, params)                                                                 \
+  static constexpr FallingSpreadDesc k##Name##Base = MOKSELA_FALLING_SPREAD_DESC params;                               \
+  static constexpr FallingSpreadDesc k##Name##Desc = WithGroupShape(k##Name##Base);                                    \
+  static_assert(                                                                                                       \
+      RecordCount(pool) % k##Name##Desc.members == 0 && RecordCount(pool) / k##Name##Desc.members <= kSpreadMaxGroups, \
+      #pool " holds whole groups");                                                                                    \
+  void Name##Schedule() { FallingSpreadSchedule(&pool[0], RecordCount(pool), k##Name##Desc); }                         \
+  MOKSELA_WHEN(                                                                                                        \
+      MOKSELA_SPREAD_SPAWN_OP params, void Name##Spawn(int record, int groupFirst) {                                   \
+        FallingSpreadSpawn(&pool[0], k##Name##Desc, record, groupFirst);                                               \
+      })                                                                                                               \
+  void Name##Move() { FallingSpreadMove(&pool[0], RecordCount(pool), k##Name##Desc); }                                 \
   void Name##Draw() { FallingSpreadDraw(&pool[0], RecordCount(pool), k##Name##Desc); }
 
 constexpr FallingSpreadDesc WithGroupShape(FallingSpreadDesc d) {

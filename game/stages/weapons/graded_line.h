@@ -41,8 +41,8 @@ void GradedLineFire(LineShot* pool, int count, const GradedLineDesc& d);
 void GradedLineMove(LineShot* pool, int count, const GradedLineDesc& d);
 void GradedLineDraw(LineShot* pool, int count, const GradedLineDesc& d);
 
-#define MOKSELA_GRADED_LINE_DESC(ownerX, ownerY, mx, my, a, turn, look, picture, ...) \
-  GradedLineDesc {                                                                     \
+#define MOKSELA_GRADED_LINE_DESC(ownerX, ownerY, mx, my, a, turn, look, picture, ...)    \
+  GradedLineDesc {                                                                       \
     &(ownerX), &(ownerY), mx, my, a, turn, GradedLook::look, &(picture), { __VA_ARGS__ } \
   }
 
@@ -51,9 +51,9 @@ void GradedLineDraw(LineShot* pool, int count, const GradedLineDesc& d);
   void Name##Move();                          \
   void Name##Draw();
 
-#define MOKSELA_GRADED_LINE_OPS(Name, pool, params)                                      \
-  static constexpr GradedLineDesc k##Name##Desc = MOKSELA_GRADED_LINE_DESC params;       \
-  static_assert(RecordCount(pool) <= kGradedLineMaxShots, #pool " is one line");         \
-  void Name##Fire() { GradedLineFire(&pool[0], RecordCount(pool), k##Name##Desc); }      \
-  void Name##Move() { GradedLineMove(&pool[0], RecordCount(pool), k##Name##Desc); }      \
+#define MOKSELA_GRADED_LINE_OPS(Name, pool, params)                                 \
+  static constexpr GradedLineDesc k##Name##Desc = MOKSELA_GRADED_LINE_DESC params;  \
+  static_assert(RecordCount(pool) <= kGradedLineMaxShots, #pool " is one line");    \
+  void Name##Fire() { GradedLineFire(&pool[0], RecordCount(pool), k##Name##Desc); } \
+  void Name##Move() { GradedLineMove(&pool[0], RecordCount(pool), k##Name##Desc); } \
   void Name##Draw() { GradedLineDraw(&pool[0], RecordCount(pool), k##Name##Desc); }

@@ -49,6 +49,7 @@ void HeavyDropDraw(FallingShot* pool, const HeavyDropDesc& d) {
   for (int k = 0; k < kHeavyDropShots; ++k) {
     const int x = TruncToInt(pool[k].x);
     const int y = TruncToInt(pool[k].y);
-    if (ReachesPlayfield(x, y, d.width, d.height)) zuDraw::DrawObjectAdditive(x, y, *d.picture, 0, 0, d.width, d.height);
+    if (ReachesPlayfield(x, y, d.width, d.height))
+      zuDraw::DrawObjectAdditive(x, y, *d.picture, 0, 0, d.width, d.height);
   }
 }

@@ -39,9 +39,7 @@ void HeavyDropMove(FallingShot* pool, const HeavyDropDesc& d);
 void HeavyDropDraw(FallingShot* pool, const HeavyDropDesc& d);
 
 #define MOKSELA_HEAVY_DROP_DESC(ownerX, ownerY, mx, my, motion, v, bl, br, bt, bb, picture, w, h) \
-  HeavyDropDesc {                                                                                  \
-    &(ownerX), &(ownerY), mx, my, DropMotion::motion, v, {bl, br, bt, bb}, &(picture), w, h        \
-  }
+  HeavyDropDesc { &(ownerX), &(ownerY), mx, my, DropMotion::motion, v, {bl, br, bt, bb}, &(picture), w, h }
 
 #define MOKSELA_HEAVY_DROP_DECLARE_OPS(Name) \
   void Name##Schedule();                     \
@@ -49,10 +47,10 @@ void HeavyDropDraw(FallingShot* pool, const HeavyDropDesc& d);
   void Name##Move();                         \
   void Name##Draw();
 
-#define MOKSELA_HEAVY_DROP_OPS(Name, pool, params)                                   \
-  static constexpr HeavyDropDesc k##Name##Desc = MOKSELA_HEAVY_DROP_DESC params;     \
-  static_assert(RecordCount(pool) == kHeavyDropShots, #pool " holds 20 drops");      \
-  void Name##Schedule() { HeavyDropSchedule(&pool[0], k##Name##Desc); }              \
-  void Name##Spawn(int record) { HeavyDropSpawn(&pool[0], k##Name##Desc, record); }  \
-  void Name##Move() { HeavyDropMove(&pool[0], k##Name##Desc); }                      \
+#define MOKSELA_HEAVY_DROP_OPS(Name, pool, params)                                  \
+  static constexpr HeavyDropDesc k##Name##Desc = MOKSELA_HEAVY_DROP_DESC params;    \
+  static_assert(RecordCount(pool) == kHeavyDropShots, #pool " holds 20 drops");     \
+  void Name##Schedule() { HeavyDropSchedule(&pool[0], k##Name##Desc); }             \
+  void Name##Spawn(int record) { HeavyDropSpawn(&pool[0], k##Name##Desc, record); } \
+  void Name##Move() { HeavyDropMove(&pool[0], k##Name##Desc); }                     \
   void Name##Draw() { HeavyDropDraw(&pool[0], k##Name##Desc); }

@@ -35,11 +35,10 @@ void PelletFire(FallingShot* pool, int count, const PelletDesc& d);
 void PelletMove(FallingShot* pool, int count, const PelletDesc& d);
 void PelletDraw(FallingShot* pool, int count, const PelletDesc& d);
 
-#define MOKSELA_PELLET_LIST(...) {__VA_ARGS__}
-#define MOKSELA_PELLET_DESC(ownerX, ownerY, mx, my, sideways, fall, style, picture)                       \
-  PelletDesc {                                                                                             \
-    &(ownerX), &(ownerY), mx, my, MOKSELA_PELLET_LIST sideways, fall, PelletStyle::style, &(picture)       \
-  }
+#define MOKSELA_PELLET_LIST(...) \
+  { __VA_ARGS__ }
+#define MOKSELA_PELLET_DESC(ownerX, ownerY, mx, my, sideways, fall, style, picture) \
+  PelletDesc { &(ownerX), &(ownerY), mx, my, MOKSELA_PELLET_LIST sideways, fall, PelletStyle::style, &(picture) }
 
 #define MOKSELA_PELLET_DECLARE_OPS(Name) \
   void Name##Fire();                     \

@@ -30,20 +30,19 @@ void QuadShotSchedule(QuadShotRecord* pool, const QuadShotDesc& d);
 void QuadShotMove(QuadShotRecord* pool, const QuadShotDesc& d);
 void QuadShotDraw(QuadShotRecord* pool, const QuadShotDesc& d);
 
-#define MOKSELA_QUAD_SHOT_LIST(...) {__VA_ARGS__}
+#define MOKSELA_QUAD_SHOT_LIST(...) \
+  { __VA_ARGS__ }
 #define MOKSELA_QUAD_SHOT_DESC(ownerX, ownerY, muzzles, keys, wrap, picture) \
-  QuadShotDesc {                                                              \
-    &(ownerX), &(ownerY), MOKSELA_QUAD_SHOT_LIST muzzles, MOKSELA_QUAD_SHOT_LIST keys, wrap, &(picture) \
-  }
+  QuadShotDesc { &(ownerX), &(ownerY), MOKSELA_QUAD_SHOT_LIST muzzles, MOKSELA_QUAD_SHOT_LIST keys, wrap, &(picture) }
 
 #define MOKSELA_QUAD_SHOT_DECLARE_OPS(Name) \
   void Name##Schedule();                    \
   void Name##Move();                        \
   void Name##Draw();
 
-#define MOKSELA_QUAD_SHOT_OPS(Name, pool, params)                                        \
-  static constexpr QuadShotDesc k##Name##Desc = MOKSELA_QUAD_SHOT_DESC params;           \
+#define MOKSELA_QUAD_SHOT_OPS(Name, pool, params)                                                 \
+  static constexpr QuadShotDesc k##Name##Desc = MOKSELA_QUAD_SHOT_DESC params;                    \
   static_assert(RecordCount(pool) == kQuadMuzzles * kQuadVolleys, #pool " holds 5 volleys of 4"); \
-  void Name##Schedule() { QuadShotSchedule(&pool[0], k##Name##Desc); }                   \
-  void Name##Move() { QuadShotMove(&pool[0], k##Name##Desc); }                           \
+  void Name##Schedule() { QuadShotSchedule(&pool[0], k##Name##Desc); }                            \
+  void Name##Move() { QuadShotMove(&pool[0], k##Name##Desc); }                                    \
   void Name##Draw() { QuadShotDraw(&pool[0], k##Name##Desc); }

@@ -39,22 +39,22 @@ void SpiralSpawn(FanShot* pool, const SpiralDesc& d, int record, int step);
 void SpiralMove(FanShot* pool, int count, const SpiralDesc& d);
 void SpiralDraw(FanShot* pool, int count, const SpiralDesc& d);
 
-#define MOKSELA_SPIRAL_DESC(ownerX, ownerY, counter, mx, my, form, ...) \
-  SpiralDesc {                                                            \
+#define MOKSELA_SPIRAL_DESC(ownerX, ownerY, counter, mx, my, form, ...)         \
+  SpiralDesc {                                                                  \
     &(ownerX), &(ownerY), &(counter), mx, my, SpiralForm::form, { __VA_ARGS__ } \
   }
 
-#define MOKSELA_SPIRAL_DECLARE_OPS(Name) \
-  void Name##Schedule();                 \
+#define MOKSELA_SPIRAL_DECLARE_OPS(Name)  \
+  void Name##Schedule();                  \
   void Name##Spawn(int record, int step); \
-  void Name##Move();                     \
+  void Name##Move();                      \
   void Name##Draw();
 
-#define MOKSELA_SPIRAL_OPS(Name, pool, params)                                                       \
-  static constexpr SpiralDesc k##Name##Desc = MOKSELA_SPIRAL_DESC params;                            \
+#define MOKSELA_SPIRAL_OPS(Name, pool, params)                                                              \
+  static constexpr SpiralDesc k##Name##Desc = MOKSELA_SPIRAL_DESC params;                                   \
   static_assert(RecordCount(pool) % kSpiralBand == 0 && RecordCount(pool) <= kSpiralBand * kSpiralMaxBands, \
-                #pool " holds whole bands");                                                         \
-  void Name##Schedule() { SpiralSchedule(&pool[0], RecordCount(pool), k##Name##Desc); }              \
-  void Name##Spawn(int record, int step) { SpiralSpawn(&pool[0], k##Name##Desc, record, step); }     \
-  void Name##Move() { SpiralMove(&pool[0], RecordCount(pool), k##Name##Desc); }                      \
+                #pool " holds whole bands");                                                                \
+  void Name##Schedule() { SpiralSchedule(&pool[0], RecordCount(pool), k##Name##Desc); }                     \
+  void Name##Spawn(int record, int step) { SpiralSpawn(&pool[0], k##Name##Desc, record, step); }            \
+  void Name##Move() { SpiralMove(&pool[0], RecordCount(pool), k##Name##Desc); }                             \
   void Name##Draw() { SpiralDraw(&pool[0], RecordCount(pool), k##Name##Desc); }
