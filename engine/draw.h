@@ -48,6 +48,25 @@ namespace zuDraw {
 
 using Rect = plat::Rect;  // left, top, right, bottom; right and bottom exclusive
 
+// How a scene change shows: the snapshot of the last frame leaves the screen
+// in one of these ways over the transition's length (in frames).
+enum TransitionType : int {
+  kTransitionFadeTiles = 0,        // fade out through the tile strip, then change scene
+  kTransitionLines = 1,            // the snapshot's lines drop out
+  kTransitionBands = 2,            // the snapshot's bands thin out
+  kTransitionJitterLines = 3,      // as Lines, each line shaken sideways
+  kTransitionJitterBands = 4,      // as Bands, each band shaken sideways
+  kTransitionSlideUp = 5,          // the snapshot slides off the top
+  kTransitionSlideDown = 6,        // ... off the bottom
+  kTransitionSlideLeft = 7,        // ... off the left
+  kTransitionSlideRight = 8,       // ... off the right
+  kTransitionOpenVertical = 9,     // the halves part up and down
+  kTransitionOpenHorizontal = 10,  // the halves part left and right
+  kTransitionWipeLeft = 11,        // the snapshot is wiped away from the right
+  kTransitionWipeRight = 12,       // ... from the left
+  kTransitionKeepSnapshot = 13,    // no new snapshot: the one taken last is laid over
+};
+
 struct zuTransition {
   int type = 0;
   int progress = 0;   // 0: no transition

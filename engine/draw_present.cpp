@@ -41,23 +41,23 @@ void DrawTransition(int p) {
   const int W = screenWidth, H = screenHeight, L = transition.length;
   const int k = L - p + 1;
   switch (transition.type) {
-    case 0:
+    case kTransitionFadeTiles:
       for (int tx = 0; tx < 10; ++tx)
         for (int ty = 0; ty < 10; ++ty) DrawObject(tx * 64, ty * 48, fadeTiles, 64 * (p - 1), 0, 64 * (p - 1) + 64, 48);
       break;
-    case 1:
-    case 3:
+    case kTransitionLines:
+    case kTransitionJitterLines:
       for (int y = 0; y < H; ++y) {
         if (y % p == 0) continue;
-        const int j = transition.type == 3 ? Jitter(L, p) : 0;
+        const int j = transition.type == kTransitionJitterLines ? Jitter(L, p) : 0;
         DrawObjectOpaque(j, y, kSnapshot, 0, y, W, y + 1);
       }
       break;
-    case 2:
-    case 4:
+    case kTransitionBands:
+    case kTransitionJitterBands:
       if (L <= 0) break;  // the bands would not advance
       for (int y = 0; y < H; y += L) {
-        const int j = transition.type == 4 ? Jitter(L, p) : 0;
+        const int j = transition.type == kTransitionJitterBands ? Jitter(L, p) : 0;
         DrawObjectOpaque(j, y, kSnapshot, 0, y, W, y + p + 1);
       }
       break;
@@ -66,30 +66,30 @@ void DrawTransition(int p) {
   }
   if (L == 0) return;  // the sliding looks divide by the length
   switch (transition.type) {
-    case 5:
+    case kTransitionSlideUp:
       DrawObjectOpaque(0, (-H / L) * k, kSnapshot, 0, 0, W, H);
       break;
-    case 6:
+    case kTransitionSlideDown:
       DrawObjectOpaque(0, (H / L) * k, kSnapshot, 0, 0, W, H);
       break;
-    case 7:
+    case kTransitionSlideLeft:
       DrawObjectOpaque((-W / L) * k, 0, kSnapshot, 0, 0, W, H);
       break;
-    case 8:
+    case kTransitionSlideRight:
       DrawObjectOpaque((W / L) * k, 0, kSnapshot, 0, 0, W, H);
       break;
-    case 9:
+    case kTransitionOpenVertical:
       DrawObjectOpaque(0, ((-H / 2) / L) * k, kSnapshot, 0, 0, W, H / 2);
       DrawObjectOpaque(0, H / 2 + ((H / 2) / L) * k, kSnapshot, 0, H / 2, W, H);
       break;
-    case 10:
+    case kTransitionOpenHorizontal:
       DrawObjectOpaque(((-W / 2) / L) * k, 0, kSnapshot, 0, 0, W / 2, H);
       DrawObjectOpaque(W / 2 + ((W / 2) / L) * k, 0, kSnapshot, W / 2, 0, W, H);
       break;
-    case 11:
+    case kTransitionWipeLeft:
       DrawObjectOpaque(0, 0, kSnapshot, 0, 0, (W / L) * p, H);
       break;
-    case 12:
+    case kTransitionWipeRight:
       DrawObjectOpaque((W / L) * k, 0, kSnapshot, (W / L) * k, 0, W, H);
       break;
     default:

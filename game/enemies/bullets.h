@@ -14,7 +14,6 @@
 #include "game/enemies/bounds.h"
 #include "game/enemies/records.h"
 #include "game/player/player.h"
-#include "game/stages/stage3/records.h"
 #include "platform/random.h"
 
 // ---- Looks and the ship box ----

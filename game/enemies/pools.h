@@ -25,7 +25,6 @@
 #pragma once
 
 #include "game/enemies/records.h"
-#include "game/stages/stage3/records.h"
 
 // clang-format off
 #define MOKSELA_ENEMY_POOLS(X) \

@@ -303,3 +303,41 @@ inline void ResetSpinnerFanShot(SpinnerFanShot& r) {
   r.angle = kResetAngle;
   r.speed = 0.0f;
 }
+
+// One segment of a swinging chain (64 bytes). frame is only ever written by
+// the reset; the four floats after y and the last spare words are read by
+// nothing.
+#define MOKSELA_CHAIN_SEGMENT_FIELDS(F) \
+  F(int32_t, frame)                     \
+  F(int32_t, reserved)                  \
+  F(float, x)                           \
+  F(float, y)                           \
+  F(float, spare1)                      \
+  F(float, spare2)                      \
+  F(float, spare3)                      \
+  F(float, spare4)                      \
+  F(float, driftX)                      \
+  F(float, driftY)                      \
+  F(float, angle)                       \
+  F(float, speed)                       \
+  F(float, swingTimer)                  \
+  F(int32_t, spare5)                    \
+  F(int32_t, spare6)                    \
+  F(int32_t, active)
+MOKSELA_RECORD(ChainSegment, MOKSELA_CHAIN_SEGMENT_FIELDS)
+
+static_assert(sizeof(ChainSegment) == 64, "one 32-bit word per field");
+
+// One random draw per segment, for its frame; the reserved and last spare
+// words keep their values.
+inline void ResetChainSegment(ChainSegment& r) {
+  r.frame = plat::Rand() % 10;
+  r.x = kParkX;
+  r.y = kParkY;
+  r.spare1 = r.spare2 = r.spare3 = r.spare4 = 0.0f;
+  r.driftX = r.driftY = 0.0f;
+  r.angle = kResetAngle;
+  r.speed = 0.0f;
+  r.swingTimer = 0.0f;
+  r.active = 0;
+}

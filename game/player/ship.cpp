@@ -12,12 +12,15 @@
 #include "game/shell/background.h"
 #include "game/shell/layout.h"
 #include "game/shell/state.h"
+#include "platform/platform.h"
 
 namespace {
 
 // The flight keys, in the order their edge states are advanced.
 enum FlightKey { kLeft, kRight, kUp, kDown, kZ, kX, kC, kShift, kCtrl };
-constexpr int kFlightKeyCodes[kFlightKeyCount] = {37, 39, 38, 40, 90, 88, 67, 16, 17};
+constexpr int kFlightKeyCodes[kFlightKeyCount] = {plat::VK_LEFT, plat::VK_RIGHT, plat::VK_UP,
+                                                  plat::VK_DOWN, plat::VK_Z,     plat::VK_X,
+                                                  plat::VK_C,    plat::VK_SHIFT, plat::VK_CONTROL};
 
 // The cells of the ship picture: level flight in the middle, banking left
 // to the right of it, banking right to the left.

@@ -27,5 +27,5 @@ void AssetsLoad() {
 #undef MOKSELA_LOAD_PICTURE
 #undef MOKSELA_LOAD_SOUND
   hiScore = 500;
-  SceneSetDirect(1);
+  SceneSetDirect(kSceneTitle);
 }

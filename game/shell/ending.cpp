@@ -25,7 +25,7 @@ int32_t rankingRows[kRankingRows];
 
 namespace {
 
-constexpr uint32_t kSpace = 32;
+constexpr uint32_t kSpace = plat::VK_SPACE;
 // The timeline runs at this many units a second.
 constexpr float kTimelineSpeed = 18.0f;
 constexpr int kStageFrameWrap = 100999999;
@@ -51,7 +51,7 @@ void BackToTitle(bool newGame) {
   StageReset();
   StageResetBosses();
   if (newGame) NewGameReset();
-  SceneChange(3, 60, 1);
+  SceneChange(zuDraw::kTransitionJitterLines, 60, kSceneTitle);
 }
 
 }  // namespace

@@ -11,7 +11,17 @@
 
 namespace {
 
-enum Key : uint32_t { kEnter = 13, kSpace = 32, kK = 75, kM = 77, kO = 79, kF1 = 112, kF2 = 113, kF5 = 116, kF6 = 117 };
+enum Key : uint32_t {
+  kEnter = plat::VK_RETURN,
+  kSpace = plat::VK_SPACE,
+  kK = plat::VK_K,
+  kM = plat::VK_M,
+  kO = plat::VK_O,
+  kF1 = plat::VK_F1,
+  kF2 = plat::VK_F2,
+  kF5 = plat::VK_F5,
+  kF6 = plat::VK_F6,
+};
 
 // Every front-end frame: one full picture, shown, then a short rest. The
 // picture is drawn through the playfield clip, so only its middle shows.
@@ -31,7 +41,7 @@ void StartGame(int gameLevel) {
   HiScoreLoad();
   // A game over's wait may still be armed from the last game.
   zuSystem::InitWait(1);
-  SceneChange(3, 26, 2);
+  SceneChange(zuDraw::kTransitionJitterLines, 26, kSceneStage1);
 }
 
 }  // namespace
@@ -56,7 +66,7 @@ void TitleScene() {
     hardMode = 0;
     backgroundOff = 0;
     HiScoreLoad();
-    SceneChange(3, 26, 11);
+    SceneChange(zuDraw::kTransitionJitterLines, 26, kSceneLevelSelect);
     lastKey = 0;
   }
 }
@@ -105,6 +115,6 @@ void ShipSelectScene() {
     bool second = lastKey == kF6;
     shipObject = zuDraw::LoadObject(second ? "MYME2.BMP" : "MYME1.BMP", 1);
     shipKind = second ? 2 : 1;
-    SceneChange(1, 26, 11);
+    SceneChange(zuDraw::kTransitionLines, 26, kSceneLevelSelect);
   }
 }

@@ -73,7 +73,7 @@ void ContinuePromptRaise() {
 void GameOverUpdate() {
   if (zuSystem::IsWaitOver(1)) {
     if (gameOver || continueDeclined != 1) {
-      SceneSetDirect(1);
+      SceneSetDirect(kSceneTitle);
     } else if (--gameOverCountdown == 0) {
       gameOver = 1;
       zuSound::StopMidi();
@@ -91,7 +91,7 @@ void GameOverUpdate() {
   }
   if (gameOverTimer >= 30.0f) {
     gameOverTimer = 0.0f;
-    SceneSetDirect(1);
+    SceneSetDirect(kSceneTitle);
   }
 }
 

@@ -17,9 +17,28 @@ void Stage5Scene();
 void StageA5Scene();
 void EndingScene();
 
+// The scene numbers: sceneState holds one, and the scene table is indexed
+// by them.
+enum Scene : int {
+  kSceneNone = 0,
+  kSceneTitle = 1,
+  kSceneStage1 = 2,
+  kSceneStage2 = 3,
+  kSceneStageA2 = 4,
+  kSceneStage3 = 5,
+  kSceneStage4 = 6,
+  kSceneStageA4 = 7,
+  kSceneStage5 = 8,
+  kSceneStageA5 = 9,
+  kSceneEnding = 10,
+  kSceneLevelSelect = 11,
+  kSceneShipSelect = 12,
+  kSceneCount = 13,
+};
+
 using SceneFunction = void (*)();
 // The scene table, indexed by scene number 1–12 (entry 0 is empty).
-extern SceneFunction sceneTable[13];
+extern SceneFunction sceneTable[kSceneCount];
 // The scene function for a scene number, or null when there is none.
 SceneFunction SceneFunctionFor(int scene);
 

@@ -8,10 +8,16 @@
 #include "game/shell/scenes.h"
 #include "game/shell/score_file.h"
 #include "game/shell/state.h"
+#include "platform/platform.h"
 
 namespace {
 
-enum ShellKey : unsigned { kEscape = 27, kReplay = 82, kPause = 83, kTitle = 84 };
+enum ShellKey : unsigned {
+  kEscape = plat::VK_ESCAPE,
+  kReplay = plat::VK_R,
+  kPause = plat::VK_S,
+  kTitle = plat::VK_T,
+};
 
 // The window is gone: ask the main loop to leave.
 void WindowDestroyed() {
@@ -107,7 +113,7 @@ void GameKeyDown(unsigned key) {
       keyControl = 1;
       mouseControl = 0;
       level = 1;
-      SceneSetDirect(2);
+      SceneSetDirect(kSceneStage1);
       break;
     case kPause:
       if (!continuePrompt) paused = paused ? 0 : 1;
@@ -115,7 +121,7 @@ void GameKeyDown(unsigned key) {
     case kTitle:
       zuSound::StopMidi();
       TitleOptionsReset();
-      SceneSetDirect(1);
+      SceneSetDirect(kSceneTitle);
       break;
     default:
       break;

@@ -29,7 +29,7 @@
 #pragma once
 
 #include "game/enemies/records.h"
-#include "game/stages/stage1/boss_records.h"
-#include "game/stages/stage2/ring_shot.h"
-#include "game/stages/stage3/records.h"
-#include "game/stages/stage4/arm_strike.h"
+#include "game/stages/common/boss_records.h"
+#include "game/stages/weapons/arm_strike.h"
+#include "game/stages/weapons/curving_stream.h"
+#include "game/stages/weapons/ring_shot.h"

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "game/enemies/records.h"
-#include "game/stages/stage1/boss_records.h"
+#include "game/stages/common/boss_records.h"
 
 // One damage fire: drawn while 0 < hp <= hpLimit at (x + dx, y + dy + step ×
 // fireFrame), an 80×80 cell of its strip.

@@ -3,7 +3,9 @@
 
 #include <iterator>
 
+#include "engine/draw.h"
 #include "game/shell/assets.h"
+#include "game/shell/scenes.h"
 
 namespace {
 
@@ -36,33 +38,33 @@ static_assert(RecordCount(boss1BigExplosions) == kBossBigExplosions &&
 }  // namespace
 
 const BossDesc kBoss1Core = {
-    &boss1,
-    boss1BigExplosions,
-    boss1SmallExplosions,
-    &imgBOSS11,
-    440,
-    360,
-    kFires,
-    static_cast<int>(std::size(kFires)),
-    true,
-    boss1LockTargetsA,
-    boss1LockTargetsB,
-    3,
-    &boss1IntroPicture,
-    &imgBOS111,
-    480,
-    480,
-    kScript,
-    static_cast<int>(std::size(kScript)),
-    160.0f,
-    138.0f,
-    440,
-    360,
-    440,
-    360,
-    3,
-    30,
-    3,
+    .boss = &boss1,
+    .big = boss1BigExplosions,
+    .small = boss1SmallExplosions,
+    .body = &imgBOSS11,
+    .bodyWidth = 440,
+    .bodyHeight = 360,
+    .fires = kFires,
+    .fireCount = static_cast<int>(std::size(kFires)),
+    .countsFireCycle = true,
+    .markersA = boss1LockTargetsA,
+    .markersB = boss1LockTargetsB,
+    .markerCount = 3,
+    .intro = &boss1IntroPicture,
+    .introPicture = &imgBOS111,
+    .introWidth = 480,
+    .introHeight = 480,
+    .script = kScript,
+    .scriptCount = static_cast<int>(std::size(kScript)),
+    .loopAt = 160.0f,
+    .loopTo = 138.0f,
+    .bigW = 440,
+    .bigH = 360,
+    .smallW = 440,
+    .smallH = 360,
+    .transitionType = zuDraw::kTransitionJitterLines,
+    .transitionFrames = 30,
+    .nextScene = kSceneStage2,
 };
 
 #define MOKSELA_OPS_Boss(Name, pool, Record, dims, reset, block, params) MOKSELA_BOSS_CORE_OPS(Name, params)

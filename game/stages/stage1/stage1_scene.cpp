@@ -20,6 +20,7 @@
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
 #include "game/stages/stage1/boss1.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ constexpr float kBossZoneLo = 1100.0f, kBossZoneHi = 10100.0f;
 constexpr float kTimeOutLo = 10000.0f, kTimeOutHi = 10100.0f;
 constexpr float kAttackGate = 1010.0f;
 constexpr int kStageFrameLimit = 100999998;
-constexpr uint32_t kKeyY = 89, kKeyN = 78;
+constexpr uint32_t kKeyY = plat::VK_Y, kKeyN = plat::VK_N;
 
 // The frozen frame: only the answer to the continue prompt is read. Y does
 // not clear lastKey, and both answers are tested, Y first.

@@ -12,7 +12,7 @@
 // reading (ownerX, ownerY, (muzzles as x, y pairs), (keys), wrap, picture).
 #pragma once
 
-#include "game/stages/stage1/boss_records.h"
+#include "game/stages/common/boss_records.h"
 
 constexpr int kQuadMuzzles = 4;
 constexpr int kQuadVolleys = 5;
