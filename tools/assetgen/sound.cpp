@@ -21,7 +21,9 @@ void put32(std::vector<uint8_t>& b, uint32_t v) {
   put16(b, v & 0xFFFFu);
   put16(b, v >> 16);
 }
-void tag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void tag(std::vector<uint8_t>& b, const char* t) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+}
 
 // Canonical 44-byte header PCM: RIFF, fmt (16 bytes), data; 22050 Hz, 16-bit, mono.
 std::vector<uint8_t> wave(const std::vector<double>& samples) {
