@@ -43,7 +43,7 @@ inline float BoundValue(Bound b) {
 // A slot or bullet is beyond its bounds when x < left, x > right, y < top
 // or y > bottom (all strict); a side with Edge::None is not tested.
 struct ExitBounds {
-  Bound left, right, top, bottom;
+  Bound left = kNoBound, right = kNoBound, top = kNoBound, bottom = kNoBound;
 };
 
 inline bool BeyondLeft(const ExitBounds& b, float x) { return b.left.edge != Edge::None && x < BoundValue(b.left); }

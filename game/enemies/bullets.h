@@ -24,17 +24,18 @@ enum class BulletBlit : uint8_t {
 };
 
 struct BulletLook {
-  BulletBlit blit;
-  const int* picture;  // the handle word of the sprite
-  int cellW, cellH;
-  int cellLeft;  // source left edge of cell 0 (a twin's second cell)
-  int frames;    // cells of the animation; 0 for a still picture
-  int left, top, right, bottom;
+  BulletBlit blit = BulletBlit::Cells;
+  const int* picture = nullptr;  // the handle word of the sprite
+  int cellW = 0, cellH = 0;
+  int cellLeft = 0;  // source left edge of cell 0 (a twin's second cell)
+  int frames = 0;    // cells of the animation; 0 for a still picture
+  // Cells: drawn at (x + left, y + top); Rotated: into (x + left, y + top)–(x + right, y + bottom).
+  int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // Inclusive ranges of x − playerX and y − playerY in which the bullet hits.
 struct BulletBox {
-  float loX, hiX, loY, hiY;
+  float loX = 0, hiX = 0, loY = 0, hiY = 0;
 };
 
 inline void TestShip(const BulletBox& box, float x, float y) {
@@ -74,15 +75,15 @@ inline void AimLineShot(LineShot& s, float aim) {
 // ---- Aimed shots: one LineShot per enemy slot ----
 
 struct AimedShotDesc {
-  float muzzleX, muzzleY;
-  float aim;
-  int speedRange, speedBase;  // speed = rand() % range + base
-  int throwaways;             // numbers drawn before the speed and kept in the spare floats
-  int throwRange[2], throwBase[2];
-  float size;  // w = h of the bounds test
-  Bound right;
-  BulletBox box;
-  BulletLook look;
+  float muzzleX = 0, muzzleY = 0;
+  float aim = 0;
+  int speedRange = 1, speedBase = 0;  // speed = rand() % range + base
+  int throwaways = 0;                 // numbers drawn before the speed and kept in the spare floats
+  int throwRange[2] = {1, 1}, throwBase[2] = {};
+  float size = 0;  // w = h of the bounds test
+  Bound right = kScreenRight;
+  BulletBox box = {};
+  BulletLook look = {};
 };
 
 // Fires every free record of slots first .. first+count−1 from its slot,
@@ -111,13 +112,13 @@ void AimedShotDraw(LineShot* shots, int first, int count, const BulletLook& look
 // One line of 5 per enemy slot, fired all at once and retired together when
 // its slowest record (record 0) leaves.
 struct SlotGradedLineDesc {
-  float muzzleX, muzzleY;
-  float aim;
-  float speeds[5];
-  float size;
-  Bound right;
-  BulletBox box;
-  BulletLook look;  // the look of a family that has only one
+  float muzzleX = 0, muzzleY = 0;
+  float aim = 0;
+  float speeds[5] = {};
+  float size = 0;
+  Bound right = kScreenRight;
+  BulletBox box = {};
+  BulletLook look = {};  // the look of a family that has only one
 };
 
 template <class Slot>
@@ -143,14 +144,14 @@ void SlotGradedLineDraw(LineShot (*rows)[5], int first, int count, const BulletL
 // A fixed line of 4 or 5 records fired from one slot of the family; each
 // record retires alone and every record is drawn.
 struct FixedGradedLineDesc {
-  int slot;  // the firing slot
-  float muzzleX, muzzleY;
-  float aim;
-  float speeds[5];
-  float size;
-  Bound right;
-  BulletBox box;
-  BulletLook look;
+  int slot = 0;  // the firing slot
+  float muzzleX = 0, muzzleY = 0;
+  float aim = 0;
+  float speeds[5] = {};
+  float size = 0;
+  Bound right = kScreenRight;
+  BulletBox box = {};
+  BulletLook look = {};
 };
 
 template <class Slot>
@@ -178,16 +179,16 @@ enum class RowSpeeds : uint8_t {
 };
 
 struct FallingGroupDesc {
-  int perSlot;  // records per enemy slot: 1 or 5
-  float muzzleX, muzzleY;
-  int vyRange;  // > 0: vy = rand() % vyRange + vy[0]
-  float vy[5], vx[5];
-  RowSpeeds row;
-  float sideways;  // Move: x += sideways·vx·dt; 0 leaves x alone
-  float height;    // y + height < 0 retires
-  bool testsBomb;
-  BulletBox box;
-  BulletLook look;
+  int perSlot = 1;  // records per enemy slot: 1 or 5
+  float muzzleX = 0, muzzleY = 0;
+  int vyRange = 0;  // > 0: vy = rand() % vyRange + vy[0]
+  float vy[5] = {}, vx[5] = {};
+  RowSpeeds row = RowSpeeds::Own;
+  float sideways = 0;  // Move: x += sideways·vx·dt; 0 leaves x alone
+  float height = 0;    // y + height < 0 retires
+  bool testsBomb = false;
+  BulletBox box = {};
+  BulletLook look = {};
 };
 
 template <class Slot>
@@ -220,13 +221,13 @@ void FallingGroupDraw(FallingShot* shots, int count, const FallingGroupDesc& d);
 // ---- Swinging chains: 7 segments per enemy slot ----
 
 struct SwingingChainDesc {
-  float side;        // -1 swings out to the lower left, +1 to the lower right
-  float startAngle;  // the heading a fire and a retirement set
-  float originX, originY;
-  float speeds[7];
-  float drawBase;  // drawn at int(drawBase − heading in degrees)
-  const int* picture;
-  BulletBox box;
+  float side = 0;        // -1 swings out to the lower left, +1 to the lower right
+  float startAngle = 0;  // the heading a fire and a retirement set
+  float originX = 0, originY = 0;
+  float speeds[7] = {};
+  float drawBase = 0;  // drawn at int(drawBase − heading in degrees)
+  const int* picture = nullptr;
+  BulletBox box = {};
 };
 
 template <class Slot>

@@ -11,7 +11,8 @@ namespace {
 
 constexpr PuffBlit A = PuffBlit::Additive, H = PuffBlit::Translucent, K = PuffBlit::Keyed;
 
-// Shorthands for one puff of each strip.
+// Shorthands for one puff of each strip. Every puff below reads
+//   Strip(blit, ax, bx, ay, by): cell k at (x + ax + bx·k, y + ay + by·k)
 constexpr Puff Big2(PuffBlit b, int ax, int bx, int ay, int by) { return {&imgZBAK2B, 80, b, ax, bx, ay, by}; }
 constexpr Puff Big3(PuffBlit b, int ax, int bx, int ay, int by) { return {&imgZBAK3B, 80, b, ax, bx, ay, by}; }
 constexpr Puff Bit6(PuffBlit b, int ax, int bx, int ay, int by) { return {&imgZBAK6B, 40, b, ax, bx, ay, by}; }

@@ -43,10 +43,10 @@ enum class WreckMotion : uint8_t {
 };
 
 struct ExplosionDesc {
-  const PuffSet* blended;
-  const PuffSet* plain;
-  int lastFrame;  // 9 for the swarm and the gunship, 7 for the others
-  WreckMotion wreck;
+  const PuffSet* blended = nullptr;  // drawn while blendEffects is 1
+  const PuffSet* plain = nullptr;    // drawn while it is 0
+  int lastFrame = 7;                 // 9 for the swarm and the gunship, 7 for the others
+  WreckMotion wreck = WreckMotion::Stops;
 };
 
 // Draws the puffs of one frame and advances it: the sound at frame 0 of a

@@ -40,36 +40,38 @@ enum class MarkerOnExit : uint8_t {
 };
 
 struct FlyerDesc {
-  Bound entryX, entryY;
-  SpawnDraw draws[3];  // in the order they are drawn
-  int drawCount;
+  // Entry: x and y, then the random draws of Spawn in the order they are
+  // drawn (a draw into x or y replaces the entry value).
+  Bound entryX = kNoBound, entryY = kNoBound;
+  SpawnDraw draws[3] = {};
+  int drawCount = 0;
   // Lock-on markers beside the slots (slot i uses entry i), or null.
-  LockMarker* markers;
-  bool spawnClearsMarker;
-  int markerOffset;  // the marker sits at (int x + offset, int y + offset)
-  MarkerOnExit markerOnExit;
-  ExitBounds markerKeep;  // a marker beyond these is cleared by the exit
-  Bound markerNeutralX;   // where the exit puts a cleared marker
+  LockMarker* markers = nullptr;
+  bool spawnClearsMarker = false;
+  int markerOffset = 0;  // the marker sits at (int x + offset, int y + offset)
+  MarkerOnExit markerOnExit = MarkerOnExit::Never;
+  ExitBounds markerKeep = {};       // a marker beyond these is cleared by the exit
+  Bound markerNeutralX = kNoBound;  // where the exit puts a cleared marker
   // Motion and exit.
-  bool fallsY;
-  SideMotion sideMotion;
-  float side;
-  ExitBounds exit;
-  Bound parkX;  // where a slot that flew out waits (y 2550)
+  bool fallsY = true;
+  SideMotion sideMotion = SideMotion::None;
+  float side = 0;
+  ExitBounds exit = {};
+  Bound parkX = Fixed(kParkX);  // where a slot that flew out waits (y 2550)
   // Body and flames.
-  const int* body;
-  int bodyW, bodyH;
-  bool bodyNeedsActive;
-  const int* flame;  // null: no flames
-  int flameCount;
-  int flameDx[2], flameDy[2];
-  bool flamesAfterBody;
-  int32_t FlyerRecord::*flameFrame;
+  const int* body = nullptr;
+  int bodyW = 0, bodyH = 0;
+  bool bodyNeedsActive = false;
+  const int* flame = nullptr;  // null: no flames
+  int flameCount = 0;
+  int flameDx[2] = {}, flameDy[2] = {};
+  bool flamesAfterBody = false;
+  int32_t FlyerRecord::*flameFrame = nullptr;
   // Explosion.
-  ExplosionDesc explosion;
-  int32_t FlyerRecord::*explosionFrame;
-  bool explosionNeedsActive;
-  bool endClearsHitGuard;
+  ExplosionDesc explosion = {};
+  int32_t FlyerRecord::*explosionFrame = &FlyerRecord::frame2;
+  bool explosionNeedsActive = false;
+  bool endClearsHitGuard = false;
 };
 
 void FlyerSpawn(FlyerRecord* slots, int count, const FlyerDesc& d);
@@ -101,28 +103,28 @@ struct FormationDesc {
   // The launcher: every call counts each slot's counter up, wrapping past
   // `launchLimit` to 0, then launches slot i when its counter equals
   // launchStep·(i+1).
-  int launchLimit, launchStep;
-  bool launchResetsCounter;
-  Bound entryX, entryY;
-  float launchVx, launchVy;
-  bool launchResetsTimer;
+  int launchLimit = 0, launchStep = 0;
+  bool launchResetsCounter = false;
+  Bound entryX = kNoBound, entryY = kNoBound;
+  float launchVx = 0, launchVy = 0;
+  bool launchResetsTimer = false;
   // The schedule (none for a family with windowCount 0).
-  float timerRate;
-  const ScheduleWindow* windows;
-  int windowCount;
-  float timerWrap;  // at or past it the timer goes back to 0, after the windows
-  float side;       // the windows' vx is multiplied by it
-  FireGate gate;
-  void (*fire[2])();
-  ExitBounds exit;
+  float timerRate = 0;
+  const ScheduleWindow* windows = nullptr;
+  int windowCount = 0;
+  float timerWrap = 0;  // at or past it the timer goes back to 0, after the windows
+  float side = 1;       // the windows' vx is multiplied by it
+  FireGate gate = FireGate::Always;
+  void (*fire[2])() = {};
+  ExitBounds exit = {};
   // Body: one cell, or the cells the timer picks.
-  const int* body;
-  int cellW, cellH;
-  const CellWindow* cells;
-  int cellCount;
-  bool bodyNeedsActive;
-  ExplosionDesc explosion;
-  bool explosionNeedsActive;
+  const int* body = nullptr;
+  int cellW = 0, cellH = 0;
+  const CellWindow* cells = nullptr;
+  int cellCount = 0;
+  bool bodyNeedsActive = false;
+  ExplosionDesc explosion = {};
+  bool explosionNeedsActive = false;
 };
 
 void FormationSpawn(FormationRecord* slots, int count, const FormationDesc& d);

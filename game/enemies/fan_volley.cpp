@@ -14,12 +14,15 @@ namespace {
 
 constexpr double kSpread = 2.0 * kPi / 30.0;  // 12 degrees
 
+// clang-format off
 const FanLookInfo kLooks[] = {
-    {30, false, 30, 0, 30, 10, 30},  // cruiser arrow
-    {39, true, 40, -10, 30, 0, 30},  // boss arrow
-    {20, true, 20, 10, 30, 20, 30},  // animated ball
-    {20, true, 20, 10, 30, 20, 30},  // static ball
+  // size every  margin box x      box y
+    {30,  false, 30,    0,   30,   10, 30},  // cruiser arrow
+    {39,  true,  40,    -10, 30,   0,  30},  // boss arrow
+    {20,  true,  20,    10,  30,   20, 30},  // animated ball
+    {20,  true,  20,    10,  30,   20, 30},  // static ball
 };
+// clang-format on
 
 double Degrees(float angle) { return static_cast<double>(angle) * 180.0 / kPi; }
 

@@ -39,16 +39,16 @@ enum class FanLook : int32_t {
 };
 
 struct FanVolleyDesc {
-  int32_t shots;    // N: 3, 5, 7 or 11
-  int32_t keys[5];  // the counter value at which volley g fires
-  int32_t wrap;     // W: at or above it the counter goes back to 0
-  const float* ownerX;
-  const float* ownerY;
-  float muzzleX, muzzleY;  // spawn point against the owner's x and y
-  float aim;               // the aim point is (playerX + aim, playerY + aim)
-  float speed;             // pixels per second
-  FanLook look;
-  const int* picture;  // handle word of the look's sprite (object number)
+  int32_t shots = 0;     // N: 3, 5, 7 or 11
+  int32_t keys[5] = {};  // the counter value at which volley g fires
+  int32_t wrap = 0;      // W: at or above it the counter goes back to 0
+  const float* ownerX = nullptr;
+  const float* ownerY = nullptr;
+  float muzzleX = 0, muzzleY = 0;  // spawn point against the owner's x and y
+  float aim = 0;                   // the aim point is (playerX + aim, playerY + aim)
+  float speed = 0;                 // pixels per second
+  FanLook look = FanLook::CruiserArrow;
+  const int* picture = nullptr;  // handle word of the look's sprite (object number)
 };
 
 // What each look fixes beyond its sprite: the bounds margin of Move and the

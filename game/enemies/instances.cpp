@@ -16,213 +16,229 @@ namespace {
 
 constexpr SpawnDraw Draw(SpawnWord w, int range, float base) { return {w, range, base, false}; }
 
-constexpr ExitBounds kFallsOut = {kNoBound, kNoBound, kNoBound, kScreenBottom};
+// A twin's description: another one with a few fields changed.
+template <class Desc, class Change>
+constexpr Desc With(Desc d, Change change) {
+  change(d);
+  return d;
+}
+
+constexpr ExitBounds kFallsOut = {.bottom = kScreenBottom};
 
 // The gunship falls straight down with its flame drawn after the body.
-constexpr FlyerDesc kGunship = {Field(0),
-                                Fixed(-80),
-                                {Draw(SpawnWord::X, 310, 130), Draw(SpawnWord::Vy, 60, 70)},
-                                2,
-                                nullptr,
-                                false,
-                                0,
-                                MarkerOnExit::Never,
-                                {},
-                                Fixed(0),
-                                true,
-                                SideMotion::None,
-                                0,
-                                kFallsOut,
-                                Fixed(kParkX),
-                                &imgSZAK10,
-                                70,
-                                80,
-                                false,
-                                &imgZFIRE1,
-                                1,
-                                {25, 0},
-                                {-55, 0},
-                                true,
-                                &FlyerRecord::frame2,
-                                {&kPuffCluster, &kPuffClusterPlain, 9, WreckMotion::Stops},
-                                &FlyerRecord::frame1,
-                                false,
-                                true};
+constexpr FlyerDesc kGunship = {
+    .entryX = Field(0),
+    .entryY = Fixed(-80),
+    .draws = {Draw(SpawnWord::X, 310, 130), Draw(SpawnWord::Vy, 60, 70)},
+    .drawCount = 2,
+    .exit = kFallsOut,
+    .body = &imgSZAK10,
+    .bodyW = 70,
+    .bodyH = 80,
+    .flame = &imgZFIRE1,
+    .flameCount = 1,
+    .flameDx = {25},
+    .flameDy = {-55},
+    .flamesAfterBody = true,
+    .flameFrame = &FlyerRecord::frame2,
+    .explosion = {.blended = &kPuffCluster, .plain = &kPuffClusterPlain, .lastFrame = 9},
+    .explosionFrame = &FlyerRecord::frame1,
+    .endClearsHitGuard = true,
+};
 
 // Both light fighters drift right.
-constexpr FlyerDesc LightFighter(float entryX) {
-  return {Field(entryX),
-          Fixed(-60),
-          {Draw(SpawnWord::Vx, 10, 0), Draw(SpawnWord::Vy, 180, 60)},
-          2,
-          nullptr,
-          false,
-          0,
-          MarkerOnExit::Never,
-          {},
-          Fixed(0),
-          true,
-          SideMotion::Vx,
-          1,
-          kFallsOut,
-          Fixed(kParkX),
-          &imgSZAK1,
-          60,
-          60,
-          false,
-          nullptr,
-          0,
-          {0, 0},
-          {0, 0},
-          false,
-          &FlyerRecord::frame2,
-          {&kPuffSingle, &kPuffSinglePlain, 7, WreckMotion::Stops},
-          &FlyerRecord::frame1,
-          false,
-          true};
-}
-constexpr FlyerDesc kLightFighterL = LightFighter(140);
-constexpr FlyerDesc kLightFighterR = LightFighter(440);
+constexpr FlyerDesc kLightFighterL = {
+    .entryX = Field(140),
+    .entryY = Fixed(-60),
+    .draws = {Draw(SpawnWord::Vx, 10, 0), Draw(SpawnWord::Vy, 180, 60)},
+    .drawCount = 2,
+    .sideMotion = SideMotion::Vx,
+    .side = 1,
+    .exit = kFallsOut,
+    .body = &imgSZAK1,
+    .bodyW = 60,
+    .bodyH = 60,
+    .explosion = {.blended = &kPuffSingle, .plain = &kPuffSinglePlain},
+    .explosionFrame = &FlyerRecord::frame1,
+    .endClearsHitGuard = true,
+};
+constexpr FlyerDesc kLightFighterR = With(kLightFighterL, [](FlyerDesc& d) { d.entryX = Field(440); });
 
 // The divers and flank divers: diagonal dives, a lock-on marker per slot
 // shared between the two families of a side.
 constexpr ExitBounds kDiverExit = {Field(10), Field(540), Fixed(-90), kScreenBottom};
-constexpr ExitBounds kDiverMarkerKeep = {Field(70), Field(540), Fixed(-70), kScreenBottom};
-constexpr FlyerDesc Diver(float entryX, float entryY, int vxRange, float vxBase, int vyRange, float vyBase, float side,
-                          LockMarker* markers, const int* body, const PuffSet* puffs, WreckMotion wreck) {
-  return {Field(entryX),
-          Fixed(entryY),
-          {Draw(SpawnWord::Vx, vxRange, vxBase), Draw(SpawnWord::Vy, vyRange, vyBase)},
-          2,
-          markers,
-          true,
-          15,
-          MarkerOnExit::AnyExit,
-          kDiverMarkerKeep,
-          Field(290),
-          true,
-          SideMotion::Vx,
-          side,
-          kDiverExit,
-          Field(275),
-          body,
-          90,
-          90,
-          true,
-          nullptr,
-          0,
-          {0, 0},
-          {0, 0},
-          false,
-          &FlyerRecord::frame1,
-          {puffs, &kPuffSinglePlain, 7, wreck},
-          &FlyerRecord::frame2,
-          true,
-          false};
-}
-//                                   entry      vx       vy      side markers        body        puffs         wreck
-constexpr FlyerDesc kDiverL =
-    Diver(10, -90, 70, 60, 70, 70, 1, diverLMarkers, &imgSZAK21, &kPuffSingle, WreckMotion::Drifts);
-constexpr FlyerDesc kDiverR =
-    Diver(540, -90, 70, 60, 70, 70, -1, diverRMarkers, &imgSZAK22, &kPuffSingle, WreckMotion::Drifts);
-constexpr FlyerDesc kFlankDiverL =
-    Diver(10, 60, 80, 70, 80, 80, 1, diverLMarkers, &imgSZAK21, &kPuffDebris, WreckMotion::Drifts);
-constexpr FlyerDesc kFlankDiverR =
-    Diver(540, 60, 80, 70, 80, 80, -1, diverRMarkers, &imgSZAK22, &kPuffDebris, WreckMotion::Stops);
+constexpr FlyerDesc kDiverL = {
+    .entryX = Field(10),
+    .entryY = Fixed(-90),
+    .draws = {Draw(SpawnWord::Vx, 70, 60), Draw(SpawnWord::Vy, 70, 70)},
+    .drawCount = 2,
+    .markers = diverLMarkers,
+    .spawnClearsMarker = true,
+    .markerOffset = 15,
+    .markerOnExit = MarkerOnExit::AnyExit,
+    .markerKeep = {Field(70), Field(540), Fixed(-70), kScreenBottom},
+    .markerNeutralX = Field(290),
+    .sideMotion = SideMotion::Vx,
+    .side = 1,
+    .exit = kDiverExit,
+    .parkX = Field(275),
+    .body = &imgSZAK21,
+    .bodyW = 90,
+    .bodyH = 90,
+    .bodyNeedsActive = true,
+    .explosion = {.blended = &kPuffSingle, .plain = &kPuffSinglePlain, .wreck = WreckMotion::Drifts},
+    .explosionNeedsActive = true,
+};
+constexpr FlyerDesc kDiverR = With(kDiverL, [](FlyerDesc& d) {
+  d.entryX = Field(540);
+  d.markers = diverRMarkers;
+  d.side = -1;
+  d.body = &imgSZAK22;
+});
+constexpr FlyerDesc kFlankDiverL = With(kDiverL, [](FlyerDesc& d) {
+  d.entryY = Fixed(60);
+  d.draws[0] = Draw(SpawnWord::Vx, 80, 70);
+  d.draws[1] = Draw(SpawnWord::Vy, 80, 80);
+  d.explosion.blended = &kPuffDebris;
+});
+constexpr FlyerDesc kFlankDiverR = With(kFlankDiverL, [](FlyerDesc& d) {
+  d.entryX = Field(540);
+  d.markers = diverRMarkers;
+  d.side = -1;
+  d.body = &imgSZAK22;
+  d.explosion.wreck = WreckMotion::Stops;
+});
 
 // Diver trains: launched 100 calls apart onto one diagonal.
-constexpr FormationDesc DiverTrain(float entryX, float vx, const int* body, WreckMotion wreck) {
-  return {500,
-          100,
-          false,
-          Field(entryX),
-          Fixed(20),
-          vx,
-          200,
-          false,
-          0,
-          nullptr,
-          0,
-          101,
-          1,
-          FireGate::Always,
-          {nullptr, nullptr},
-          kDiverExit,
-          body,
-          90,
-          90,
-          nullptr,
-          0,
-          true,
-          {&kPuffDebris, &kPuffSinglePlain, 7, wreck},
-          true};
-}
-constexpr FormationDesc kDiverTrainL = DiverTrain(10, 200, &imgSZAK21, WreckMotion::Drifts);
-constexpr FormationDesc kDiverTrainR = DiverTrain(540, -200, &imgSZAK22, WreckMotion::Stops);
+constexpr FormationDesc kDiverTrainL = {
+    .launchLimit = 500,
+    .launchStep = 100,
+    .entryX = Field(10),
+    .entryY = Fixed(20),
+    .launchVx = 200,
+    .launchVy = 200,
+    .timerWrap = 101,
+    .exit = kDiverExit,
+    .body = &imgSZAK21,
+    .cellW = 90,
+    .cellH = 90,
+    .bodyNeedsActive = true,
+    .explosion = {.blended = &kPuffDebris, .plain = &kPuffSinglePlain, .wreck = WreckMotion::Drifts},
+    .explosionNeedsActive = true,
+};
+constexpr FormationDesc kDiverTrainR = With(kDiverTrainL, [](FormationDesc& d) {
+  d.entryX = Field(540);
+  d.launchVx = -200;
+  d.body = &imgSZAK22;
+  d.explosion.wreck = WreckMotion::Stops;
+});
 
 // Flank wings run sideways and turn down, rise wings turn up; both fire in
 // the second window and bank through five cells, from cell 4 to cell 0.
+// clang-format off
 constexpr ScheduleWindow kFlankWingWindows[] = {
-    {0, 10, 220, 0, -1}, {11, 20, 220, 110, 0}, {21, 30, 220, 210, -1}, {31, 40, 220, 310, -1}, {41, 100, 0, 410, -1}};
-constexpr ScheduleWindow kRiseWingWindows[] = {{0, 10, 220, 0, -1},
-                                               {11, 20, 220, -110, 0},
-                                               {21, 30, 220, -210, -1},
-                                               {31, 40, 220, -310, -1},
-                                               {41, 100, 0, -410, -1}};
-constexpr CellWindow kWingCellsDown[] = {{0, 10, 4}, {10, 20, 3}, {20, 30, 2}, {30, 40, 1}, {40, 100, 0}};
+  // lo  hi   vx   vy    fire
+    {0,  10,  220, 0,    -1},
+    {11, 20,  220, 110,  0},
+    {21, 30,  220, 210,  -1},
+    {31, 40,  220, 310,  -1},
+    {41, 100, 0,   410,  -1},
+};
+constexpr ScheduleWindow kRiseWingWindows[] = {
+  // lo  hi   vx   vy    fire
+    {0,  10,  220, 0,    -1},
+    {11, 20,  220, -110, 0},
+    {21, 30,  220, -210, -1},
+    {31, 40,  220, -310, -1},
+    {41, 100, 0,   -410, -1},
+};
+constexpr CellWindow kWingCellsDown[] = {
+  // lo  hi   cell
+    {0,  10,  4},
+    {10, 20,  3},
+    {20, 30,  2},
+    {30, 40,  1},
+    {40, 100, 0},
+};
+// clang-format on
 
-constexpr FormationDesc Wing(float entryX, float entryY, float rate, const ScheduleWindow* windows, float side,
-                             FireGate gate, void (*fire)(), ExitBounds exit, const int* body, const PuffSet* puffs) {
-  return {150,
-          30,
-          false,
-          Field(entryX),
-          Fixed(entryY),
-          0,
-          0,
-          true,
-          rate,
-          windows,
-          5,
-          101,
-          side,
-          gate,
-          {fire, nullptr},
-          exit,
-          body,
-          100,
-          100,
-          kWingCellsDown,
-          5,
-          false,
-          {puffs, &kPuffSinglePlain, 7, WreckMotion::StopsWhenBlended},
-          false};
-}
-constexpr ExitBounds kFlankWingLExit = {kNoBound, Field(540), kNoBound, kScreenBottom};
-constexpr ExitBounds kFlankWingRExit = {Field(0), kNoBound, kNoBound, kScreenBottom};
-constexpr ExitBounds kRiseWingLExit = {kNoBound, Field(540), Fixed(-100), kNoBound};
-constexpr ExitBounds kRiseWingRExit = {Field(0), kNoBound, Fixed(-100), kNoBound};
-//                                       entry    rate windows          side gate                      fire exit body
-//                                       explosion
-constexpr FormationDesc kFlankWingL = Wing(0, 100, 30, kFlankWingWindows, 1, FireGate::Always, FlankWingLAimedShotFire,
-                                           kFlankWingLExit, &imgSZAK30, &kPuffSixB);
-constexpr FormationDesc kFlankWingR = Wing(540, 100, 25, kFlankWingWindows, -1, FireGate::Always,
-                                           FlankWingRAimedShotFire, kFlankWingRExit, &imgSZAK31, &kPuffSixB);
-constexpr FormationDesc kRiseWingL = Wing(0, 240, 30, kRiseWingWindows, 1, FireGate::GameMode2OrHard,
-                                          RiseWingLAimedShotFire, kRiseWingLExit, &imgSZAK32, &kPuffSixA);
-constexpr FormationDesc kRiseWingR = Wing(540, 240, 30, kRiseWingWindows, -1, FireGate::GameMode2OrHard,
-                                          RiseWingRAimedShotFire, kRiseWingRExit, &imgSZAK33, &kPuffSixA);
+constexpr FormationDesc kFlankWingL = {
+    .launchLimit = 150,
+    .launchStep = 30,
+    .entryX = Field(0),
+    .entryY = Fixed(100),
+    .launchResetsTimer = true,
+    .timerRate = 30,
+    .windows = kFlankWingWindows,
+    .windowCount = 5,
+    .timerWrap = 101,
+    .side = 1,
+    .fire = {FlankWingLAimedShotFire},
+    .exit = {.right = Field(540), .bottom = kScreenBottom},
+    .body = &imgSZAK30,
+    .cellW = 100,
+    .cellH = 100,
+    .cells = kWingCellsDown,
+    .cellCount = 5,
+    .explosion = {.blended = &kPuffSixB, .plain = &kPuffSinglePlain, .wreck = WreckMotion::StopsWhenBlended},
+};
+constexpr FormationDesc kFlankWingR = With(kFlankWingL, [](FormationDesc& d) {
+  d.entryX = Field(540);
+  d.timerRate = 25;
+  d.side = -1;
+  d.fire[0] = FlankWingRAimedShotFire;
+  d.exit = {.left = Field(0), .bottom = kScreenBottom};
+  d.body = &imgSZAK31;
+});
+constexpr FormationDesc kRiseWingL = With(kFlankWingL, [](FormationDesc& d) {
+  d.entryY = Fixed(240);
+  d.windows = kRiseWingWindows;
+  d.gate = FireGate::GameMode2OrHard;
+  d.fire[0] = RiseWingLAimedShotFire;
+  d.exit = {.right = Field(540), .top = Fixed(-100)};
+  d.body = &imgSZAK32;
+  d.explosion.blended = &kPuffSixA;
+});
+constexpr FormationDesc kRiseWingR = With(kRiseWingL, [](FormationDesc& d) {
+  d.entryX = Field(540);
+  d.side = -1;
+  d.fire[0] = RiseWingRAimedShotFire;
+  d.exit = {.left = Field(0), .top = Fixed(-100)};
+  d.body = &imgSZAK33;
+});
 
 // ---- Bullet groups ----
 
-constexpr BulletLook kArrow302 = {BulletBlit::Rotated, &imgVALL302, 30, 30, 0, 0, 0, 0, 30, 30};
-constexpr BulletLook kBall16 = {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 0, 0, 0, 0};
-constexpr BulletLook kDrop13 = {BulletBlit::Cells, &imgVAL13, 16, 16, 0, 0, 0, 0, 0, 0};
+constexpr BulletLook kArrow302 = {
+    .blit = BulletBlit::Rotated, .picture = &imgVALL302, .cellW = 30, .cellH = 30, .right = 30, .bottom = 30};
+constexpr BulletLook kBall16 = {.picture = &imgVAL16241, .cellW = 16, .cellH = 16, .frames = 24};
+constexpr BulletLook kDrop13 = {.picture = &imgVAL13, .cellW = 16, .cellH = 16};
 
 constexpr AimedShotDesc kLightFighterShot = {
-    15, 50, 15, 100, 100, 2, {40, 80}, {30, 80}, 30, kScreenRight, {0, 30, 10, 30}, kArrow302};
-constexpr AimedShotDesc kWingShot = {42,     50, 22, 100, 210, 0, {1, 1}, {0, 0}, 16, Field(540), {14, 30, 24, 30},
-                                     kBall16};
+    .muzzleX = 15,
+    .muzzleY = 50,
+    .aim = 15,
+    .speedRange = 100,
+    .speedBase = 100,
+    .throwaways = 2,
+    .throwRange = {40, 80},
+    .throwBase = {30, 80},
+    .size = 30,
+    .right = kScreenRight,
+    .box = {0, 30, 10, 30},
+    .look = kArrow302,
+};
+constexpr AimedShotDesc kWingShot = {
+    .muzzleX = 42,
+    .muzzleY = 50,
+    .aim = 22,
+    .speedRange = 100,
+    .speedBase = 210,
+    .size = 16,
+    .right = Field(540),
+    .box = {14, 30, 24, 30},
+    .look = kBall16,
+};
 
 constexpr auto kLightFighterLAimedShot = OwnedBy(lightFighterLTable, kLightFighterShot);
 constexpr auto kLightFighterRAimedShot = OwnedBy(lightFighterRTable, kLightFighterShot);
@@ -231,49 +247,65 @@ constexpr auto kFlankWingRAimedShot = OwnedBy(flankWingRTable, kWingShot);
 constexpr auto kRiseWingLAimedShot = OwnedBy(riseWingLTable, kWingShot);
 constexpr auto kRiseWingRAimedShot = OwnedBy(riseWingRTable, kWingShot);
 
-constexpr auto kGunshipStream =
-    OwnedBy(gunshipTable, FallingGroupDesc{5,
-                                           27,
-                                           66,
-                                           0,
-                                           {140, 160, 180, 200, 220},
-                                           {0, 0, 0, 0, 0},
-                                           RowSpeeds::AllVy,
-                                           0,
-                                           16,
-                                           true,
-                                           {14, 30, 10, 30},
-                                           {BulletBlit::Cells, &imgVAL15L, 15, 30, 0, 0, 0, 0, 0, 0}});
+constexpr auto kGunshipStream = OwnedBy(gunshipTable, FallingGroupDesc{
+                                                          .perSlot = 5,
+                                                          .muzzleX = 27,
+                                                          .muzzleY = 66,
+                                                          .vy = {140, 160, 180, 200, 220},
+                                                          .row = RowSpeeds::AllVy,
+                                                          .height = 16,
+                                                          .testsBomb = true,
+                                                          .box = {14, 30, 10, 30},
+                                                          .look = {.picture = &imgVAL15L, .cellW = 15, .cellH = 30},
+                                                      });
 
 // Slant streams fly at 45°: the left twin down and right, the right twin
 // down and left, each from its own cell of one picture.
-constexpr FallingGroupDesc SlantStream(float muzzleX, float side, int cellLeft) {
-  return {5,
-          muzzleX,
-          50,
-          0,
-          {140, 160, 180, 200, 220},
-          {side * 140, side * 160, side * 180, side * 200, side * 220},
-          RowSpeeds::AllVyAndVx,
-          1,
-          30,
-          true,
-          {0, 30, 10, 30},
-          {BulletBlit::Cells, &imgVAL151L, 30, 30, cellLeft, 0, 0, 0, 0, 0}};
-}
-constexpr auto kDiverLSlantStream = OwnedBy(diverLTable, SlantStream(50, 1, 0));
-constexpr auto kDiverRSlantStream = OwnedBy(diverRTable, SlantStream(10, -1, 30));
-constexpr auto kFlankDiverLSlantStream = OwnedBy(flankDiverLTable, SlantStream(50, 1, 0));
-constexpr auto kFlankDiverRSlantStream = OwnedBy(flankDiverRTable, SlantStream(10, -1, 30));
+constexpr FallingGroupDesc kSlantStreamL = {
+    .perSlot = 5,
+    .muzzleX = 50,
+    .muzzleY = 50,
+    .vy = {140, 160, 180, 200, 220},
+    .vx = {140, 160, 180, 200, 220},
+    .row = RowSpeeds::AllVyAndVx,
+    .sideways = 1,
+    .height = 30,
+    .testsBomb = true,
+    .box = {0, 30, 10, 30},
+    .look = {.picture = &imgVAL151L, .cellW = 30, .cellH = 30},
+};
+constexpr FallingGroupDesc kSlantStreamR = With(kSlantStreamL, [](FallingGroupDesc& d) {
+  d.muzzleX = 10;
+  for (float& vx : d.vx) vx = -vx;
+  d.look.cellLeft = 30;
+});
+constexpr auto kDiverLSlantStream = OwnedBy(diverLTable, kSlantStreamL);
+constexpr auto kDiverRSlantStream = OwnedBy(diverRTable, kSlantStreamR);
+constexpr auto kFlankDiverLSlantStream = OwnedBy(flankDiverLTable, kSlantStreamL);
+constexpr auto kFlankDiverRSlantStream = OwnedBy(flankDiverRTable, kSlantStreamR);
 
 // The divers' five drop shots, the same for every diver family and not
 // mirrored for the right-hand ones.
 constexpr FallingGroupDesc DiverDrop(float muzzleX, float muzzleY, float vx, float sideways, float boxTop) {
-  return {1, muzzleX, muzzleY, 0, {130}, {vx}, RowSpeeds::Own, sideways, 16, false, {14, 30, boxTop, 30}, kDrop13};
+  return {.muzzleX = muzzleX,
+          .muzzleY = muzzleY,
+          .vy = {130},
+          .vx = {vx},
+          .sideways = sideways,
+          .height = 16,
+          .box = {14, 30, boxTop, 30},
+          .look = kDrop13};
 }
-constexpr FallingGroupDesc kDiverDrops[5] = {DiverDrop(37, 40, 0, 0, 24), DiverDrop(37, 44, 20, -1, 24),
-                                             DiverDrop(37, 44, 20, 1, 24), DiverDrop(37, 30, 40, -1, 24),
-                                             DiverDrop(42, 30, 40, 1, 20)};
+// clang-format off
+constexpr FallingGroupDesc kDiverDrops[5] = {
+  //        muzzle   vx  sideways box top
+  DiverDrop(37, 40,  0,  0,       24),
+  DiverDrop(37, 44,  20, -1,      24),
+  DiverDrop(37, 44,  20, 1,       24),
+  DiverDrop(37, 30,  40, -1,      24),
+  DiverDrop(42, 30,  40, 1,       20),
+};
+// clang-format on
 #define MOKSELA_DIVER_DROPS(Family, table)                              \
   constexpr auto k##Family##DropShot1 = OwnedBy(table, kDiverDrops[0]); \
   constexpr auto k##Family##DropShot2 = OwnedBy(table, kDiverDrops[1]); \
@@ -289,18 +321,24 @@ MOKSELA_DIVER_DROPS(DiverTrainR, diverTrainRTable)
 #undef MOKSELA_DIVER_DROPS
 
 // The gunship's chains leave the craft to the lower left and lower right.
-constexpr SwingingChainDesc GunshipChain(float side, float drawBase, const int* picture) {
-  return {side,
-          static_cast<float>(side * kPi / 5),
-          20,
-          20,
-          {223, 231, 238, 244, 248, 251, 253},
-          drawBase,
-          picture,
-          {0, 30, 10, 30}};
-}
-constexpr auto kGunshipSwingingChain1 = OwnedBy(gunshipTable, GunshipChain(-1, 0, &imgVALL3015));
-constexpr auto kGunshipSwingingChain2 = OwnedBy(gunshipTable, GunshipChain(1, 360, &imgVALL3016));
+constexpr SwingingChainDesc kGunshipChain1 = {
+    .side = -1,
+    .startAngle = static_cast<float>(-1 * kPi / 5),
+    .originX = 20,
+    .originY = 20,
+    .speeds = {223, 231, 238, 244, 248, 251, 253},
+    .drawBase = 0,
+    .picture = &imgVALL3015,
+    .box = {0, 30, 10, 30},
+};
+constexpr SwingingChainDesc kGunshipChain2 = With(kGunshipChain1, [](SwingingChainDesc& d) {
+  d.side = 1;
+  d.startAngle = static_cast<float>(1 * kPi / 5);
+  d.drawBase = 360;
+  d.picture = &imgVALL3016;
+});
+constexpr auto kGunshipSwingingChain1 = OwnedBy(gunshipTable, kGunshipChain1);
+constexpr auto kGunshipSwingingChain2 = OwnedBy(gunshipTable, kGunshipChain2);
 
 // ---- Pools seen as flat runs of records ----
 

@@ -16,89 +16,165 @@
 
 namespace {
 
+// clang-format off
 // Stepped drift (patterns 3 and 4): vx only, under a fixed fall.
 const SwarmWindow kDriftWindows[] = {
-    {0, 20, 10, 0},    {21, 40, 15, 0},    {41, 60, 20, 0},    {61, 80, 30, 0},    {81, 100, 40, 0},
-    {101, 120, 70, 0}, {121, 140, 120, 0}, {141, 160, 160, 0}, {161, 380, 180, 0},
+  // lo   hi   vx   vy
+    {0,   20,  10,  0},
+    {21,  40,  15,  0},
+    {41,  60,  20,  0},
+    {61,  80,  30,  0},
+    {81,  100, 40,  0},
+    {101, 120, 70,  0},
+    {121, 140, 120, 0},
+    {141, 160, 160, 0},
+    {161, 380, 180, 0},
 };
 // Swerve (patterns 5 and 6).
 const SwarmWindow kSwerveWindows[] = {
-    {0, 10, 0, 220},    {11, 20, 40, 220},  {21, 30, 110, 220}, {31, 40, 160, 220}, {41, 50, 210, 220},
-    {51, 60, 255, 220}, {61, 70, 310, 220}, {71, 80, 240, 220}, {81, 90, 180, 220}, {91, 200, 90, 0},
+  // lo  hi   vx   vy
+    {0,  10,  0,   220},
+    {11, 20,  40,  220},
+    {21, 30,  110, 220},
+    {31, 40,  160, 220},
+    {41, 50,  210, 220},
+    {51, 60,  255, 220},
+    {61, 70,  310, 220},
+    {71, 80,  240, 220},
+    {81, 90,  180, 220},
+    {91, 200, 90,  0},
 };
 // Loop (patterns 7 and 8).
 const SwarmWindow kLoopWindows[] = {
-    {0, 10, 0, 320},       {11, 20, 40, 280},     {21, 30, 110, 260},     {31, 40, 160, 240},
-    {41, 50, 180, 220},    {51, 60, 200, 220},    {61, 70, 220, 220},     {71, 80, 200, 220},
-    {81, 90, 180, 120},    {91, 100, 90, 0},      {101, 110, 0, -90},     {111, 120, -30, -130},
-    {121, 130, -60, -160}, {131, 140, -90, -190}, {141, 150, -180, -220}, {151, 260, -240, -220},
+  // lo   hi   vx    vy
+    {0,   10,  0,    320},
+    {11,  20,  40,   280},
+    {21,  30,  110,  260},
+    {31,  40,  160,  240},
+    {41,  50,  180,  220},
+    {51,  60,  200,  220},
+    {61,  70,  220,  220},
+    {71,  80,  200,  220},
+    {81,  90,  180,  120},
+    {91,  100, 90,   0},
+    {101, 110, 0,    -90},
+    {111, 120, -30,  -130},
+    {121, 130, -60,  -160},
+    {131, 140, -90,  -190},
+    {141, 150, -180, -220},
+    {151, 260, -240, -220},
 };
+// clang-format on
 
 template <int N>
 constexpr SwarmPattern Windowed(float side, float fall, bool setsVy, float rate, float wrap,
                                 const SwarmWindow (&w)[N]) {
-  return {SwarmMotion::Windows, side, fall, setsVy, rate, wrap, w, N};
+  return {.motion = SwarmMotion::Windows,
+          .side = side,
+          .fall = fall,
+          .setsVy = setsVy,
+          .rate = rate,
+          .wrap = wrap,
+          .windows = w,
+          .windowCount = N};
 }
 
 struct SwarmBody {
-  const int* flame;
-  int flameCount;
-  int flameDx[2], flameDy[2];
-  const int* body;
-  int w, h, dx, dy;
+  const int* flame = nullptr;
+  int flameCount = 0;
+  int flameDx[2] = {}, flameDy[2] = {};
+  const int* body = nullptr;
+  int w = 0, h = 0, dx = 0, dy = 0;  // the body's size and where it is drawn against x, y
 };
 
 const SwarmBody kBodies[5] = {
-    {nullptr, 0, {0, 0}, {0, 0}, &imgSZAK1, 60, 60, 5, 10},
-    {&imgZFIRE1, 1, {25, 0}, {-40, 0}, &imgSZAK10, 70, 80, 0, 0},
-    {&imgZFIRE2, 2, {5, 55}, {-54, -54}, &imgSZAK9, 80, 80, 0, 0},
-    {&imgZFIRE2, 2, {12, 48}, {-54, -54}, &imgSZAK6, 80, 80, 0, 0},
-    {&imgZFIRE2, 2, {12, 48}, {-54, -54}, &imgSZAK8, 80, 80, 0, 0},
+    {.body = &imgSZAK1, .w = 60, .h = 60, .dx = 5, .dy = 10},
+    {.flame = &imgZFIRE1, .flameCount = 1, .flameDx = {25}, .flameDy = {-40}, .body = &imgSZAK10, .w = 70, .h = 80},
+    {.flame = &imgZFIRE2,
+     .flameCount = 2,
+     .flameDx = {5, 55},
+     .flameDy = {-54, -54},
+     .body = &imgSZAK9,
+     .w = 80,
+     .h = 80},
+    {.flame = &imgZFIRE2,
+     .flameCount = 2,
+     .flameDx = {12, 48},
+     .flameDy = {-54, -54},
+     .body = &imgSZAK6,
+     .w = 80,
+     .h = 80},
+    {.flame = &imgZFIRE2,
+     .flameCount = 2,
+     .flameDx = {12, 48},
+     .flameDy = {-54, -54},
+     .body = &imgSZAK8,
+     .w = 80,
+     .h = 80},
 };
 
 const PuffSet* const kStyles[5] = {&kPuffCluster, &kPuffCluster, &kPuffSwarmStyle2, &kPuffSixA, &kPuffSwarmStyle4};
 
 const ExitBounds kSwarmExit = {Fixed(-80), kScreenRight, Fixed(-80), kScreenBottom};
 
+constexpr BulletLook kBall16 = {.picture = &imgVAL16241, .cellW = 16, .cellH = 16, .frames = 24};
+constexpr BulletLook kBall16Inset = {
+    .picture = &imgVAL16241, .cellW = 16, .cellH = 16, .frames = 24, .left = 2, .top = 2};
+// The arrows are turned into (x − 5, y − 5)–(x + 30, y + 30).
+constexpr BulletLook Arrow(const int* picture) {
+  return {.blit = BulletBlit::Rotated,
+          .picture = picture,
+          .cellW = 30,
+          .cellH = 30,
+          .left = -5,
+          .top = -5,
+          .right = 30,
+          .bottom = 30};
+}
+
 }  // namespace
 
+// clang-format off
 const SwarmPattern kSwarmPatterns[9] = {
-    {SwarmMotion::Dive, 1, 0, false, 0, 0, nullptr, 0},     {SwarmMotion::Track, 1, 0, false, 0, 0, nullptr, 0},
-    {SwarmMotion::Zigzag, 1, 0, false, 10, 41, nullptr, 0}, Windowed(1, 120, false, 10, 381, kDriftWindows),
-    Windowed(-1, 120, false, 10, 381, kDriftWindows),       Windowed(1, 0, true, 40, 201, kSwerveWindows),
-    Windowed(-1, 0, true, 40, 201, kSwerveWindows),         Windowed(1, 0, true, 80, 261, kLoopWindows),
-    Windowed(-1, 0, true, 80, 261, kLoopWindows),
+    {.motion = SwarmMotion::Dive, .side = 1},
+    {.motion = SwarmMotion::Track, .side = 1},
+    {.motion = SwarmMotion::Zigzag, .side = 1, .rate = 10, .wrap = 41},
+  //         side fall setsVy rate wrap windows
+    Windowed(1,   120, false, 10,  381, kDriftWindows),
+    Windowed(-1,  120, false, 10,  381, kDriftWindows),
+    Windowed(1,   0,   true,  40,  201, kSwerveWindows),
+    Windowed(-1,  0,   true,  40,  201, kSwerveWindows),
+    Windowed(1,   0,   true,  80,  261, kLoopWindows),
+    Windowed(-1,  0,   true,  80,  261, kLoopWindows),
 };
+// clang-format on
 
-const AimedShotDesc kSwarmAimedShot = {25,
-                                       50,
-                                       15,
-                                       50,
-                                       130,
-                                       1,
-                                       {80, 0},
-                                       {100, 0},
-                                       30,
-                                       kScreenRight,
-                                       {10, 30, 20, 30},
-                                       {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 0, 0, 0, 0}};
-const BulletLook kSwarmAimedShotLooks[2] = {
-    {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 0, 0, 0, 0},
-    {BulletBlit::Rotated, &imgVALL302, 30, 30, 0, 0, -5, -5, 30, 30},
+const AimedShotDesc kSwarmAimedShot = {
+    .muzzleX = 25,
+    .muzzleY = 50,
+    .aim = 15,
+    .speedRange = 50,
+    .speedBase = 130,
+    .throwaways = 1,
+    .throwRange = {80, 0},
+    .throwBase = {100, 0},
+    .size = 30,
+    .right = kScreenRight,
+    .box = {10, 30, 20, 30},
+    .look = kBall16,
 };
-const SlotGradedLineDesc kSwarmGradedLine = {25,
-                                             25,
-                                             15,
-                                             {260, 280, 300, 320, 340},
-                                             30,
-                                             kScreenRight,
-                                             {10, 30, 10, 30},
-                                             {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 2, 2, 0, 0}};
-const BulletLook kSwarmGradedLineLooks[3] = {
-    {BulletBlit::Cells, &imgVAL16241, 16, 16, 0, 24, 2, 2, 0, 0},
-    {BulletBlit::Rotated, &imgVALL301, 30, 30, 0, 0, -5, -5, 30, 30},
-    {BulletBlit::Rotated, &imgVALL302, 30, 30, 0, 0, -5, -5, 30, 30},
+const BulletLook kSwarmAimedShotLooks[2] = {kBall16, Arrow(&imgVALL302)};
+const SlotGradedLineDesc kSwarmGradedLine = {
+    .muzzleX = 25,
+    .muzzleY = 25,
+    .aim = 15,
+    .speeds = {260, 280, 300, 320, 340},
+    .size = 30,
+    .right = kScreenRight,
+    .box = {10, 30, 10, 30},
+    .look = kBall16Inset,
 };
+const BulletLook kSwarmGradedLineLooks[3] = {kBall16Inset, Arrow(&imgVALL301), Arrow(&imgVALL302)};
 
 void SwarmSpawn(int i) {
   SwarmRecord& r = swarmTable[i];

@@ -19,14 +19,14 @@ struct SwarmWindow {
 };
 
 struct SwarmPattern {
-  SwarmMotion motion;
-  float side;   // +1 to the right, -1 mirrored
-  float fall;   // a fixed fall speed in place of vy, or 0
-  bool setsVy;  // the windows set vy as well as vx
-  float rate;   // timer units per second
-  float wrap;   // at or past it the timer goes back to 0
-  const SwarmWindow* windows;
-  int windowCount;
+  SwarmMotion motion = SwarmMotion::Dive;
+  float side = 1;       // +1 to the right, -1 mirrored
+  float fall = 0;       // a fixed fall speed in place of vy, or 0
+  bool setsVy = false;  // the windows set vy as well as vx
+  float rate = 0;       // timer units per second
+  float wrap = 0;       // at or past it the timer goes back to 0
+  const SwarmWindow* windows = nullptr;
+  int windowCount = 0;
 };
 
 extern const SwarmPattern kSwarmPatterns[9];

@@ -46,7 +46,7 @@ TEST(AimRule, HeadingsAndArrowAngles) {
 // The engine's sine table has whole degrees 0..359: no heading a bullet
 // can take, spread and swing included, may give an angle outside it.
 TEST(AimRule, RotatedDrawAnglesStayInTheSineTable) {
-  const SwingingChainDesc chains[2] = {{-1, 0, 0, 0, {}, 0, nullptr, {}}, {1, 0, 0, 0, {}, 360, nullptr, {}}};
+  const SwingingChainDesc chains[2] = {{.side = -1, .drawBase = 0}, {.side = 1, .drawBase = 360}};
   for (double a = -12.0; a <= 12.0; a += 0.001) {
     const int arrow = ArrowDrawAngle(static_cast<float>(a));
     ASSERT_TRUE(arrow >= 0 && arrow <= 359) << a;
@@ -91,19 +91,33 @@ FanShot testFans[25];
 LineShot testLine[5];
 FlyerRecord testOwner[2];
 
-const FanVolleyDesc kBossArrowFan = {
-    5, {40, 80, 120, 160, 200}, 260, &testOwner[0].x, &testOwner[0].y, 0, 0, 10, 220, FanLook::BossArrow, &imgVAL40L};
-const FanVolleyDesc kBallFan = {5,   {40, 80, 120, 160, 200}, 260,         &testOwner[0].x, &testOwner[0].y, 0, 0, 10,
-                                220, FanLook::AnimatedBall,   &imgVAL20241};
-const FixedGradedLineDesc kTestFixedLine = {1,
-                                            30,
-                                            50,
-                                            22,
-                                            {120, 160, 200, 240, 280},
-                                            20,
-                                            Field(540),
-                                            {10, 30, 20, 30},
-                                            {BulletBlit::Cells, &imgVAL201, 20, 20, 0, 7, 0, 0, 0, 0}};
+const FanVolleyDesc kBossArrowFan = {.shots = 5,
+                                     .keys = {40, 80, 120, 160, 200},
+                                     .wrap = 260,
+                                     .ownerX = &testOwner[0].x,
+                                     .ownerY = &testOwner[0].y,
+                                     .aim = 10,
+                                     .speed = 220,
+                                     .look = FanLook::BossArrow,
+                                     .picture = &imgVAL40L};
+const FanVolleyDesc kBallFan = {.shots = 5,
+                                .keys = {40, 80, 120, 160, 200},
+                                .wrap = 260,
+                                .ownerX = &testOwner[0].x,
+                                .ownerY = &testOwner[0].y,
+                                .aim = 10,
+                                .speed = 220,
+                                .look = FanLook::AnimatedBall,
+                                .picture = &imgVAL20241};
+const FixedGradedLineDesc kTestFixedLine = {.slot = 1,
+                                            .muzzleX = 30,
+                                            .muzzleY = 50,
+                                            .aim = 22,
+                                            .speeds = {120, 160, 200, 240, 280},
+                                            .size = 20,
+                                            .right = Field(540),
+                                            .box = {10, 30, 20, 30},
+                                            .look = {.picture = &imgVAL201, .cellW = 20, .cellH = 20, .frames = 7}};
 
 std::vector<Kind> Kinds() {
   return {
@@ -339,16 +353,28 @@ class FanVolleyTest : public FamiliesTest {
 TEST_F(FanVolleyTest, ScheduleWrapsBeforeTheKeyTest) {
   FanShot pool[15];
   for (FanShot& f : pool) ResetFanShot(f);
-  const FanVolleyDesc quick = {3,   {20, 40, 60, 80, 100}, 130,         &testOwner[0].x, &testOwner[0].y, 0, 0, 0,
-                               200, FanLook::AnimatedBall, &imgVAL20241};
+  const FanVolleyDesc quick = {.shots = 3,
+                               .keys = {20, 40, 60, 80, 100},
+                               .wrap = 130,
+                               .ownerX = &testOwner[0].x,
+                               .ownerY = &testOwner[0].y,
+                               .speed = 200,
+                               .look = FanLook::AnimatedBall,
+                               .picture = &imgVAL20241};
   auto fired = Firings(pool, quick, 300);
   EXPECT_EQ(fired[0], (std::vector<int>{20, 150, 280}));
   EXPECT_EQ(fired[4], (std::vector<int>{100, 230}));
   // A key equal to the wrap value is never reached: that volley stays parked.
   FanShot pool7[35];
   for (FanShot& f : pool7) ResetFanShot(f);
-  const FanVolleyDesc lastKeyIsWrap = {
-      7, {30, 60, 90, 120, 150}, 150, &testOwner[0].x, &testOwner[0].y, 0, 0, 0, 200, FanLook::StaticBall, &imgVALL20};
+  const FanVolleyDesc lastKeyIsWrap = {.shots = 7,
+                                       .keys = {30, 60, 90, 120, 150},
+                                       .wrap = 150,
+                                       .ownerX = &testOwner[0].x,
+                                       .ownerY = &testOwner[0].y,
+                                       .speed = 200,
+                                       .look = FanLook::StaticBall,
+                                       .picture = &imgVALL20};
   fired = Firings(pool7, lastKeyIsWrap, 600);
   EXPECT_EQ(fired[0], (std::vector<int>{30, 180, 330, 480}));
   EXPECT_TRUE(fired[4].empty());
@@ -368,8 +394,14 @@ TEST_F(FanVolleyTest, SpreadIsCentredOnTheShip) {
   for (const Case& c : cases) {
     std::vector<FanShot> pool(5 * c.shots);
     for (FanShot& f : pool) ResetFanShot(f);
-    const FanVolleyDesc d = {c.shots, {1, 2, 3, 4, 5},    10,        &testOwner[0].x, &testOwner[0].y, 0, 0, 0,
-                             200,     FanLook::BossArrow, &imgVAL40L};
+    const FanVolleyDesc d = {.shots = c.shots,
+                             .keys = {1, 2, 3, 4, 5},
+                             .wrap = 10,
+                             .ownerX = &testOwner[0].x,
+                             .ownerY = &testOwner[0].y,
+                             .speed = 200,
+                             .look = FanLook::BossArrow,
+                             .picture = &imgVAL40L};
     playerX = c.px;
     playerY = c.py;
     FanVolleySchedule(pool.data(), d);  // counter 1: volley 0
@@ -385,8 +417,17 @@ TEST_F(FanVolleyTest, SpreadIsCentredOnTheShip) {
 }
 
 TEST_F(FanVolleyTest, ShotsLeaveTheMuzzleAndRetireAtTheMargin) {
-  const FanVolleyDesc d = {5,   {1, 2, 3, 4, 5},       10,         &testOwner[0].x, &testOwner[0].y, 85, 120, 15,
-                           220, FanLook::CruiserArrow, &imgVALL302};
+  const FanVolleyDesc d = {.shots = 5,
+                           .keys = {1, 2, 3, 4, 5},
+                           .wrap = 10,
+                           .ownerX = &testOwner[0].x,
+                           .ownerY = &testOwner[0].y,
+                           .muzzleX = 85,
+                           .muzzleY = 120,
+                           .aim = 15,
+                           .speed = 220,
+                           .look = FanLook::CruiserArrow,
+                           .picture = &imgVALL302};
   FanVolleySpawn(testFans, d, 2, 0);
   EXPECT_EQ(testFans[2].x, 185);
   EXPECT_EQ(testFans[2].y, 220);
