@@ -13,17 +13,16 @@
 // game/enemies/pool_ops.h for how a list is expanded):
 //
 //   X(FanVolley, Boss1FanVolley1, boss1FanVolley1Pool, FanShot, [25], ResetFanShot, Boss1,
-//     (5, 40, 80, 120, 160, 200, 260, boss1.x, boss1.y, 200, 130, 10, 220, BossArrow, imgVAL40L))
+//     ({.shots = 5, .keys = {40, 80, 120, 160, 200}, .wrap = 260, .ownerX = &boss1.x, .ownerY = &boss1.y,
+//       .muzzleX = 200, .muzzleY = 130, .aim = 10, .speed = 220, .look = FanLook::BossArrow,
+//       .picture = &imgVAL40L}))
 //
 //   #define MOKSELA_OPS_FanVolley(Name, pool, Record, dims, reset, block, params)
 //     MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)      (on one logical line)
 //   #include "game/enemies/pool_ops.h"
 //   MOKSELA_BOSS1_POOLS(MOKSELA_OPS)
 //
-// The parenthesised column reads
-//   (N, K0, K1, K2, K3, K4, W, ownerX, ownerY, mx, my, a, v, look, picture)
-// with ownerX/ownerY the owner's float words, look one of FanLook's names
-// and picture the handle word of its sprite. The operations are declared
+// The parenthesised column is a FanVolleyDesc. The operations are declared
 // with MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name).
 #pragma once
 
@@ -71,9 +70,6 @@ void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& desc);
 // (j - h) × 12 degrees added before the half turn.
 float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots);
 
-#define MOKSELA_FAN_VOLLEY_DESC(N, K0, K1, K2, K3, K4, W, ownerX, ownerY, mx, my, a, v, look, picture) \
-  FanVolleyDesc { N, {K0, K1, K2, K3, K4}, W, &(ownerX), &(ownerY), mx, my, a, v, FanLook::look, &(picture) }
-
 #define MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name) \
   void Name##Schedule();                     \
   void Name##Spawn(int record, int first);   \
@@ -82,7 +78,7 @@ float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots);
 
 // The four operations of one instance, with its description beside them.
 #define MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)                                                    \
-  static constexpr FanVolleyDesc k##Name##Desc = MOKSELA_FAN_VOLLEY_DESC params;                      \
+  static constexpr FanVolleyDesc k##Name##Desc = FanVolleyDesc MOKSELA_DESIGNATED params;             \
   static_assert(RecordCount(pool) == 5u * k##Name##Desc.shots, #pool " holds 5 volleys of N shots");  \
   void Name##Schedule() { FanVolleySchedule(&pool[0], k##Name##Desc); }                               \
   void Name##Spawn(int record, int first) { FanVolleySpawn(&pool[0], k##Name##Desc, record, first); } \

@@ -182,3 +182,9 @@ struct PoolTable {
    [] { RegisterPoolWords(#pool, pool); }},
 #define MOKSELA_POOL_TABLE(table) \
   PoolTable { table, sizeof(table) / sizeof(table[0]) }
+
+// A template's constants in a list line: a designated initialiser in
+// parentheses, so its commas stay inside one column,
+//   ({.muzzleX = 115, .speed = 220})
+// and the template's operations write `Desc MOKSELA_DESIGNATED params`.
+#define MOKSELA_DESIGNATED(...) __VA_ARGS__

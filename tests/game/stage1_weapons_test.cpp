@@ -305,9 +305,24 @@ TEST_F(Boss1WeaponTest, TemplatesCarryTheLaterBossesVariants) {
   static float ownerX = 100.0f, ownerY = 0.0f;
   static FallingShot spread[10];
   for (FallingShot& r : spread) ResetBossFallingShot(r);
-  static constexpr FallingSpreadDesc kShaped = WithGroupShape(MOKSELA_FALLING_SPREAD_DESC(
-      1, ownerX, ownerY, 5, 100, (10, 20), 150, (60, 60, 60, 60, 60), (-44, -22, 0, 22, 44), (-100, 0, 0, 0, 100), 120,
-      1, 10, 30, 20, 30, Animated, Additive, imgVAL20241, 20, 20, 24));
+  static constexpr FallingSpreadDesc kShaped = WithGroupShape({.ownerX = &ownerX,
+                                                               .ownerY = &ownerY,
+                                                               .members = 5,
+                                                               .wrap = 100,
+                                                               .keys = {10, 20},
+                                                               .muzzleX = 150,
+                                                               .memberY = {60, 60, 60, 60, 60},
+                                                               .memberX = {-44, -22, 0, 22, 44},
+                                                               .sideways = {-100, 0, 0, 0, 100},
+                                                               .fall = 120,
+                                                               .testsBomb = true,
+                                                               .box = {10, 30, 20, 30},
+                                                               .style = SpreadStyle::Animated,
+                                                               .blit = SpreadBlit::Additive,
+                                                               .picture = &imgVAL20241,
+                                                               .cellWidth = 20,
+                                                               .cellHeight = 20,
+                                                               .frames = 24});
   ASSERT_TRUE(kShaped.groupShape);
   spread[2].active = 1;  // still flying from an earlier release
   spread[2].x = 999.0f;
@@ -326,8 +341,16 @@ TEST_F(Boss1WeaponTest, TemplatesCarryTheLaterBossesVariants) {
 
   static FallingShot drops[kHeavyDropShots];
   for (FallingShot& r : drops) ResetBossFallingShot(r);
-  static constexpr HeavyDropDesc kLeft =
-      MOKSELA_HEAVY_DROP_DESC(ownerX, ownerY, 50, 100, Left, 143, -90, 30, -80, 30, imgVALARM70, 120, 120);
+  static constexpr HeavyDropDesc kLeft = {.ownerX = &ownerX,
+                                          .ownerY = &ownerY,
+                                          .muzzleX = 50,
+                                          .muzzleY = 100,
+                                          .motion = DropMotion::Left,
+                                          .speed = 143,
+                                          .box = {-90, 30, -80, 30},
+                                          .picture = &imgVALARM70,
+                                          .width = 120,
+                                          .height = 120};
   HeavyDropSpawn(drops, kLeft, 3);
   HeavyDropMove(drops, kLeft);
   EXPECT_EQ(drops[3].x, 150.0f - 143 * kFrame);
@@ -336,7 +359,14 @@ TEST_F(Boss1WeaponTest, TemplatesCarryTheLaterBossesVariants) {
 
   static FallingShot pellets[2];
   for (FallingShot& r : pellets) ResetBossFallingShot(r);
-  static constexpr PelletDesc kAnimated = MOKSELA_PELLET_DESC(ownerX, ownerY, 0, 0, (-30, 30), 140, Animated, imgVAL1);
+  static constexpr PelletDesc kAnimated = {.ownerX = &ownerX,
+                                           .ownerY = &ownerY,
+                                           .muzzleX = 0,
+                                           .muzzleY = 0,
+                                           .sideways = {-30, 30},
+                                           .fall = 140,
+                                           .style = PelletStyle::Animated,
+                                           .picture = &imgVAL1};
   pellets[0].frame = 15;
   pellets[1].frame = 3;
   PelletDraw(pellets, 2, kAnimated);

@@ -5,7 +5,8 @@
 //   MOKSELA_BOSS1_POOLS(MOKSELA_BOSS_DECLARE_OPS)
 //
 // Each kind that a boss list holds has its line here (the pools without
-// operations expand to nothing). MarkHit is declared in game/stages/mark_hit.h.
+// operations expand to nothing, and so does a line that has no constants
+// yet). MarkHit is declared in game/stages/mark_hit.h.
 #pragma once
 
 #include "game/enemies/fan_volley.h"
@@ -21,18 +22,18 @@
 #define MOKSELA_BOSS_DECLARE_OPS(Kind, Name, pool, Record, dims, reset, block, ...) \
   MOKSELA_BOSS_DECLARE_##Kind(Name, __VA_ARGS__)
 
-#define MOKSELA_BOSS_DECLARE_Boss(Name, ...) MOKSELA_BOSS_CORE_DECLARE_OPS(Name)
+#define MOKSELA_BOSS_DECLARE_Boss(Name, ...) __VA_OPT__(MOKSELA_BOSS_CORE_DECLARE_OPS(Name))
 #define MOKSELA_BOSS_DECLARE_EmitterCounters(Name, ...)
 #define MOKSELA_BOSS_DECLARE_LockTargets(Name, ...)
 #define MOKSELA_BOSS_DECLARE_IntroPicture(Name, ...)
 #define MOKSELA_BOSS_DECLARE_SmallExplosions(Name, ...)
 #define MOKSELA_BOSS_DECLARE_BigExplosions(Name, ...)
-#define MOKSELA_BOSS_DECLARE_GradedLine(Name, ...) MOKSELA_GRADED_LINE_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_DroppedPair(Name, ...) MOKSELA_DROPPED_PAIR_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_QuadShot(Name, ...) MOKSELA_QUAD_SHOT_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_FanVolley(Name, ...) MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_Spiral(Name, ...) MOKSELA_SPIRAL_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_TripleSpiral(Name, ...) MOKSELA_SPIRAL_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_FallingSpread(Name, params) MOKSELA_FALLING_SPREAD_DECLARE_OPS(Name, params)
-#define MOKSELA_BOSS_DECLARE_HeavyDrop(Name, ...) MOKSELA_HEAVY_DROP_DECLARE_OPS(Name)
-#define MOKSELA_BOSS_DECLARE_Pellet(Name, ...) MOKSELA_PELLET_DECLARE_OPS(Name)
+#define MOKSELA_BOSS_DECLARE_GradedLine(Name, ...) __VA_OPT__(MOKSELA_GRADED_LINE_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_DroppedPair(Name, ...) __VA_OPT__(MOKSELA_DROPPED_PAIR_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_QuadShot(Name, ...) __VA_OPT__(MOKSELA_QUAD_SHOT_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_FanVolley(Name, ...) __VA_OPT__(MOKSELA_FAN_VOLLEY_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_Spiral(Name, ...) __VA_OPT__(MOKSELA_SPIRAL_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_TripleSpiral(Name, ...) __VA_OPT__(MOKSELA_SPIRAL_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_FallingSpread(Name, ...) __VA_OPT__(MOKSELA_FALLING_SPREAD_DECLARE_OPS(Name, __VA_ARGS__))
+#define MOKSELA_BOSS_DECLARE_HeavyDrop(Name, ...) __VA_OPT__(MOKSELA_HEAVY_DROP_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_Pellet(Name, ...) __VA_OPT__(MOKSELA_PELLET_DECLARE_OPS(Name))

@@ -11,17 +11,25 @@
 
 #include "game/stages/common/boss_ops.h"
 
-#define MOKSELA_OPS_GradedLine(Name, pool, Record, dims, reset, block, params) \
-  MOKSELA_GRADED_LINE_OPS(Name, pool, params)
-#define MOKSELA_OPS_DroppedPair(Name, pool, Record, dims, reset, block, params) \
-  MOKSELA_DROPPED_PAIR_OPS(Name, pool, params)
-#define MOKSELA_OPS_QuadShot(Name, pool, Record, dims, reset, block, params) MOKSELA_QUAD_SHOT_OPS(Name, pool, params)
-#define MOKSELA_OPS_FanVolley(Name, pool, Record, dims, reset, block, params) MOKSELA_FAN_VOLLEY_OPS(Name, pool, params)
-#define MOKSELA_OPS_Spiral(Name, pool, Record, dims, reset, block, params) MOKSELA_SPIRAL_OPS(Name, pool, params)
-#define MOKSELA_OPS_TripleSpiral(Name, pool, Record, dims, reset, block, params) MOKSELA_SPIRAL_OPS(Name, pool, params)
-#define MOKSELA_OPS_FallingSpread(Name, pool, Record, dims, reset, block, params) \
-  MOKSELA_FALLING_SPREAD_OPS(Name, pool, params)
-#define MOKSELA_OPS_HeavyDrop(Name, pool, Record, dims, reset, block, params) MOKSELA_HEAVY_DROP_OPS(Name, pool, params)
-#define MOKSELA_OPS_Pellet(Name, pool, Record, dims, reset, block, params) MOKSELA_PELLET_OPS(Name, pool, params)
+// A line without constants (a pool whose weapon is not built yet) writes
+// nothing.
+#define MOKSELA_OPS_GradedLine(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_GRADED_LINE_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_DroppedPair(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_DROPPED_PAIR_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_QuadShot(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_QUAD_SHOT_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_FanVolley(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_FAN_VOLLEY_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_Spiral(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_SPIRAL_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_TripleSpiral(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_SPIRAL_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_FallingSpread(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_FALLING_SPREAD_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_HeavyDrop(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_HEAVY_DROP_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_Pellet(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_PELLET_OPS(Name, pool, __VA_ARGS__))
 
 #include "game/enemies/pool_ops.h"

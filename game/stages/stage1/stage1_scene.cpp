@@ -56,10 +56,19 @@ struct SwarmSlot {
   int aimedLook;   // SwarmAimedShotDraw's look
   int gradedLook;  // SwarmGradedLineDraw's look; -1: the slot's line is not run
 };
+// clang-format off
 constexpr SwarmSlot kSwarmSlots[] = {
-    {1, 1, 0, -1}, {2, 1, 1, 0},  {2, 1, 1, 0}, {3, 2, 0, 1}, {4, 2, 0, 1},
-    {5, 0, 0, -1}, {6, 0, 0, -1}, {7, 0, 1, 0}, {8, 0, 1, 0},
+    {.pattern = 1, .body = 1, .aimedLook = 0, .gradedLook = -1},
+    {.pattern = 2, .body = 1, .aimedLook = 1, .gradedLook =  0},
+    {.pattern = 2, .body = 1, .aimedLook = 1, .gradedLook =  0},
+    {.pattern = 3, .body = 2, .aimedLook = 0, .gradedLook =  1},
+    {.pattern = 4, .body = 2, .aimedLook = 0, .gradedLook =  1},
+    {.pattern = 5, .body = 0, .aimedLook = 0, .gradedLook = -1},
+    {.pattern = 6, .body = 0, .aimedLook = 0, .gradedLook = -1},
+    {.pattern = 7, .body = 0, .aimedLook = 1, .gradedLook =  0},
+    {.pattern = 8, .body = 0, .aimedLook = 1, .gradedLook =  0},
 };
+// clang-format on
 constexpr int kSwarmSlotCount = static_cast<int>(std::size(kSwarmSlots));
 
 // ---- Wave timetable: windows on scrollPos, open at both ends ----
@@ -71,39 +80,45 @@ struct WaveRow {
 
 // clang-format off
 const WaveRow kWaves[] = {
-    {120, 500,   {C(SwarmSpawn, 0), C(SwarmAimedShotFire, 0)}},
-    {300, 600,   {C(SwarmSpawn, 1), C(SwarmAimedShotFire, 1), C(SwarmGradedLineFire, 1)}},
-    {350, 600,   {C(SwarmSpawn, 2), C(SwarmAimedShotFire, 2), C(SwarmGradedLineFire, 2)}},
-    {600, 900,   {C(SwarmSpawn, 3), C(SwarmAimedShotFire, 3), C(SwarmGradedLineFire, 3)}},
-    {700, 900,   {C(SwarmSpawn, 4), C(SwarmAimedShotFire, 4), C(SwarmGradedLineFire, 4)}},
-    {800, 1200,  {C(SwarmSpawn, 5), C(SwarmAimedShotFire, 5)}},
-    {900, 1250,  {C(SwarmSpawn, 6), C(SwarmAimedShotFire, 6)}},
-    {1050, 1200, {C(SwarmSpawn, 7), C(SwarmAimedShotFire, 7), C(SwarmGradedLineFire, 7)}},
-    {1050, 1200, {C(SwarmSpawn, 8), C(SwarmAimedShotFire, 8), C(SwarmGradedLineFire, 8)}},
-    {160, 200,   {C(FlankWingLSpawn)}},
-    {200, 250,   {C(FlankWingRSpawn)}},
-    {400, 450,   {C(RiseWingLSpawn)}},
-    {500, 550,   {C(RiseWingRSpawn)}},
-    {550, 600,   {C(FlankDiverLSpawn), C(FlankDiverLSlantStreamFire)}},
-    {550, 600,   {C(FlankDiverRSpawn), C(FlankDiverRSlantStreamFire)}},
-    {900, 960,   {C(FlankWingLSpawn)}},
-    {900, 960,   {C(FlankWingRSpawn)}},
-    {950, 1000,  {C(RiseWingLSpawn)}},
-    {950, 1000,  {C(RiseWingRSpawn)}},
-    {950, 1050,  {C(FlankDiverLSpawn), C(FlankDiverLSlantStreamFire)}},
-    {950, 1050,  {C(FlankDiverRSpawn), C(FlankDiverRSlantStreamFire)}},
-    {1050, 1150, {C(DiverTrainLSpawn), C(DiverTrainLDropShot1Fire), C(DiverTrainLDropShot2Fire),
+    {.lo = 120, .hi = 500,   .calls = {C(SwarmSpawn, 0), C(SwarmAimedShotFire, 0)}},
+    {.lo = 300, .hi = 600,   .calls = {C(SwarmSpawn, 1), C(SwarmAimedShotFire, 1), C(SwarmGradedLineFire, 1)}},
+    {.lo = 350, .hi = 600,   .calls = {C(SwarmSpawn, 2), C(SwarmAimedShotFire, 2), C(SwarmGradedLineFire, 2)}},
+    {.lo = 600, .hi = 900,   .calls = {C(SwarmSpawn, 3), C(SwarmAimedShotFire, 3), C(SwarmGradedLineFire, 3)}},
+    {.lo = 700, .hi = 900,   .calls = {C(SwarmSpawn, 4), C(SwarmAimedShotFire, 4), C(SwarmGradedLineFire, 4)}},
+    {.lo = 800, .hi = 1200,  .calls = {C(SwarmSpawn, 5), C(SwarmAimedShotFire, 5)}},
+    {.lo = 900, .hi = 1250,  .calls = {C(SwarmSpawn, 6), C(SwarmAimedShotFire, 6)}},
+    {.lo = 1050, .hi = 1200, .calls = {C(SwarmSpawn, 7), C(SwarmAimedShotFire, 7), C(SwarmGradedLineFire, 7)}},
+    {.lo = 1050, .hi = 1200, .calls = {C(SwarmSpawn, 8), C(SwarmAimedShotFire, 8), C(SwarmGradedLineFire, 8)}},
+    {.lo = 160, .hi = 200,   .calls = {C(FlankWingLSpawn)}},
+    {.lo = 200, .hi = 250,   .calls = {C(FlankWingRSpawn)}},
+    {.lo = 400, .hi = 450,   .calls = {C(RiseWingLSpawn)}},
+    {.lo = 500, .hi = 550,   .calls = {C(RiseWingRSpawn)}},
+    {.lo = 550, .hi = 600,   .calls = {C(FlankDiverLSpawn), C(FlankDiverLSlantStreamFire)}},
+    {.lo = 550, .hi = 600,   .calls = {C(FlankDiverRSpawn), C(FlankDiverRSlantStreamFire)}},
+    {.lo = 900, .hi = 960,   .calls = {C(FlankWingLSpawn)}},
+    {.lo = 900, .hi = 960,   .calls = {C(FlankWingRSpawn)}},
+    {.lo = 950, .hi = 1000,  .calls = {C(RiseWingLSpawn)}},
+    {.lo = 950, .hi = 1000,  .calls = {C(RiseWingRSpawn)}},
+    {.lo = 950, .hi = 1050,  .calls = {C(FlankDiverLSpawn), C(FlankDiverLSlantStreamFire)}},
+    {.lo = 950, .hi = 1050,  .calls = {C(FlankDiverRSpawn), C(FlankDiverRSlantStreamFire)}},
+    {.lo = 1050, .hi = 1150, .calls = {C(DiverTrainLSpawn), C(DiverTrainLDropShot1Fire), C(DiverTrainLDropShot2Fire),
                   C(DiverTrainLDropShot3Fire), C(DiverTrainLDropShot4Fire)}},
-    {1050, 1150, {C(DiverTrainRSpawn), C(DiverTrainRDropShot1Fire), C(DiverTrainRDropShot2Fire),
+    {.lo = 1050, .hi = 1150, .calls = {C(DiverTrainRSpawn), C(DiverTrainRDropShot1Fire), C(DiverTrainRDropShot2Fire),
                   C(DiverTrainRDropShot3Fire), C(DiverTrainRDropShot4Fire)}},
-    {1150, 1200, {C(RiseWingLSpawn)}},
-    {1150, 1200, {C(RiseWingRSpawn)}},
+    {.lo = 1150, .hi = 1200, .calls = {C(RiseWingLSpawn)}},
+    {.lo = 1150, .hi = 1200, .calls = {C(RiseWingRSpawn)}},
 };
 // clang-format on
 
 // ---- Power items: windows on scrollPos, closed at both ends ----
 
-constexpr float kItemWindows[][2] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}};
+struct ItemWindow {
+  float lo, hi;
+};
+constexpr ItemWindow kItemWindows[] = {
+    {.lo = 100, .hi = 150}, {.lo = 300, .hi = 350},  {.lo = 500, .hi = 550},
+    {.lo = 800, .hi = 850}, {.lo = 950, .hi = 1000},
+};
 
 // ---- Attack timetable: windows on the boss's attack counter ----
 
@@ -125,31 +140,31 @@ struct AttackRow {
 
 // clang-format off
 const AttackRow kAttacks[] = {
-    {0, 200,     Gate::Always,     {C(Boss1FanVolley1Schedule)}},
-    {600, 900,   Gate::Always,     {C(Boss1FanVolley1Schedule)}},
-    {1400, 1900, Gate::Always,     {C(Boss1FanVolley1Schedule)}},
-    {2300, 2800, Gate::Always,     {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
-    {3300, 3600, Gate::Always,     {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
-    {3600, 4250, Gate::Always,     {GL3_8}},
-    {0, 3000,    Gate::Always,     {C(Boss1Spiral3Schedule), C(Boss1Spiral5Schedule)}},
-    {1400, 4300, Gate::Always,     {C(Boss1Spiral1Schedule), C(Boss1Spiral2Schedule)}},
-    {2000, 4300, Gate::Always,     {C(Boss1Spiral4Schedule), C(Boss1Spiral6Schedule)}},
-    {20, 280,    Gate::Level2Or3,  {C(Boss1HeavyDrop1Schedule), C(Boss1HeavyDrop2Schedule)}},
-    {100, 170,   Gate::Always,     {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
-    {170, 200,   Gate::Always,     {GL3_8}},
-    {100, 200,   Gate::ModeOrHard, {C(Boss1GradedLine1Fire), C(Boss1GradedLine2Fire)}},
-    {200, 300,   Gate::Always,     {C(Boss1FanVolley2Schedule)}},
-    {250, 460,   Gate::Always,     {C(Boss1FanVolley3Schedule)}},
-    {400, 580,   Gate::Always,     {C(Boss1FanVolley4Schedule)}},
-    {400, 500,   Gate::ModeOrHard, {C(Boss1GradedLine1Fire), C(Boss1GradedLine2Fire)}},
-    {500, 600,   Gate::Always,     {C(Boss1DroppedPair1Schedule), C(Boss1DroppedPair2Schedule)}},
-    {600, 800,   Gate::Always,     {C(Boss1DroppedPair3Schedule), C(Boss1DroppedPair4Schedule)}},
-    {600, 720,   Gate::Always,     {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
-    {720, 760,   Gate::Always,     {GL3_8}},
-    {800, 900,   Gate::Always,     {C(Boss1FallingSpread1Schedule), C(Boss1FallingSpread2Schedule),
+    {.lo = 0, .hi = 200,     .gate = Gate::Always,     .calls = {C(Boss1FanVolley1Schedule)}},
+    {.lo = 600, .hi = 900,   .gate = Gate::Always,     .calls = {C(Boss1FanVolley1Schedule)}},
+    {.lo = 1400, .hi = 1900, .gate = Gate::Always,     .calls = {C(Boss1FanVolley1Schedule)}},
+    {.lo = 2300, .hi = 2800, .gate = Gate::Always,     .calls = {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
+    {.lo = 3300, .hi = 3600, .gate = Gate::Always,     .calls = {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
+    {.lo = 3600, .hi = 4250, .gate = Gate::Always,     .calls = {GL3_8}},
+    {.lo = 0, .hi = 3000,    .gate = Gate::Always,     .calls = {C(Boss1Spiral3Schedule), C(Boss1Spiral5Schedule)}},
+    {.lo = 1400, .hi = 4300, .gate = Gate::Always,     .calls = {C(Boss1Spiral1Schedule), C(Boss1Spiral2Schedule)}},
+    {.lo = 2000, .hi = 4300, .gate = Gate::Always,     .calls = {C(Boss1Spiral4Schedule), C(Boss1Spiral6Schedule)}},
+    {.lo = 20, .hi = 280,    .gate = Gate::Level2Or3,  .calls = {C(Boss1HeavyDrop1Schedule), C(Boss1HeavyDrop2Schedule)}},
+    {.lo = 100, .hi = 170,   .gate = Gate::Always,     .calls = {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
+    {.lo = 170, .hi = 200,   .gate = Gate::Always,     .calls = {GL3_8}},
+    {.lo = 100, .hi = 200,   .gate = Gate::ModeOrHard, .calls = {C(Boss1GradedLine1Fire), C(Boss1GradedLine2Fire)}},
+    {.lo = 200, .hi = 300,   .gate = Gate::Always,     .calls = {C(Boss1FanVolley2Schedule)}},
+    {.lo = 250, .hi = 460,   .gate = Gate::Always,     .calls = {C(Boss1FanVolley3Schedule)}},
+    {.lo = 400, .hi = 580,   .gate = Gate::Always,     .calls = {C(Boss1FanVolley4Schedule)}},
+    {.lo = 400, .hi = 500,   .gate = Gate::ModeOrHard, .calls = {C(Boss1GradedLine1Fire), C(Boss1GradedLine2Fire)}},
+    {.lo = 500, .hi = 600,   .gate = Gate::Always,     .calls = {C(Boss1DroppedPair1Schedule), C(Boss1DroppedPair2Schedule)}},
+    {.lo = 600, .hi = 800,   .gate = Gate::Always,     .calls = {C(Boss1DroppedPair3Schedule), C(Boss1DroppedPair4Schedule)}},
+    {.lo = 600, .hi = 720,   .gate = Gate::Always,     .calls = {C(Boss1GradedLine9Fire), C(Boss1GradedLine10Fire)}},
+    {.lo = 720, .hi = 760,   .gate = Gate::Always,     .calls = {GL3_8}},
+    {.lo = 800, .hi = 900,   .gate = Gate::Always,     .calls = {C(Boss1FallingSpread1Schedule), C(Boss1FallingSpread2Schedule),
                                     C(Boss1DroppedPair1Schedule), C(Boss1DroppedPair2Schedule)}},
-    {900, 1100,  Gate::Always,     {C(Boss1FallingSpread3Schedule)}},
-    {1100, 1400, Gate::Always,     {GL3_8}},
+    {.lo = 900, .hi = 1100,  .gate = Gate::Always,     .calls = {C(Boss1FallingSpread3Schedule)}},
+    {.lo = 1100, .hi = 1400, .gate = Gate::Always,     .calls = {GL3_8}},
 };
 // clang-format on
 #undef GL3_8
@@ -370,7 +385,7 @@ void Stage1Scene() {
   PowerItemDraw();
   PowerItemMove();
   for (const auto& w : kItemWindows)
-    if (scrollPos >= w[0] && scrollPos <= w[1]) PowerItemSpawn();
+    if (scrollPos >= w.lo && scrollPos <= w.hi) PowerItemSpawn();
 
   PlayerDraw();
 

@@ -7,14 +7,15 @@
 // An instance is a column of its pool line:
 //
 //   X(DroppedPair, Boss1DroppedPair2, boss1DroppedPair2Pool, FallingShot, [20], ResetBossFallingShot, Boss1,
-//     (boss1.x, boss1.y, 120, 280, 130, A, 250, 120, 0, 20, 0, 20, imgVAL405, 40, 2, 4))
+//     ({.ownerX = &boss1.x, .ownerY = &boss1.y, .leftX = 120, .rightX = 280, .muzzleY = 130,
+//       .schedule = PairSchedule::A, .fall = 250, .drift = 120, .box = {0, 20, 0, 20},
+//       .picture = &imgVAL405, .cell = 40, .leftCell = 2, .rightCell = 4}))
 //
-// reading (ownerX, ownerY, leftX, rightX, my, schedule, fall, drift,
-// box left, right, top, bottom, picture, cell, left cell, right cell): the
-// muzzles (ownerX + leftX, ownerY + my) and (ownerX + rightX, ownerY + my),
-// the schedule (A or B), the fall speed and the sideways drift in px/s
-// (0 for a plain family), the ship box, and the look: the picture, its cell
-// size, and the cell of the left and of the right shots.
+// a DroppedPairDesc: the muzzles (ownerX + leftX, ownerY + muzzleY) and
+// (ownerX + rightX, ownerY + muzzleY), the schedule (A or B), the fall speed
+// and the sideways drift in px/s (0 for a plain family), the ship box, and
+// the look: the picture, its cell size, and the cell of the left and of the
+// right shots.
 #pragma once
 
 #include <cstdint>
@@ -46,12 +47,6 @@ void DroppedPairSpawn(FallingShot* pool, const DroppedPairDesc& d, int record, i
 void DroppedPairMove(FallingShot* pool, const DroppedPairDesc& d);
 void DroppedPairDraw(FallingShot* pool, const DroppedPairDesc& d);
 
-#define MOKSELA_DROPPED_PAIR_DESC(ownerX, ownerY, lx, rx, my, schedule, fall, drift, bl, br, bt, bb, picture, cell,   \
-                                  lc, rc)                                                                             \
-  DroppedPairDesc {                                                                                                   \
-    &(ownerX), &(ownerY), lx, rx, my, PairSchedule::schedule, fall, drift, {bl, br, bt, bb}, &(picture), cell, lc, rc \
-  }
-
 #define MOKSELA_DROPPED_PAIR_DECLARE_OPS(Name) \
   void Name##Schedule();                       \
   void Name##Spawn(int record, int pairFirst); \
@@ -59,7 +54,7 @@ void DroppedPairDraw(FallingShot* pool, const DroppedPairDesc& d);
   void Name##Draw();
 
 #define MOKSELA_DROPPED_PAIR_OPS(Name, pool, params)                                                            \
-  static constexpr DroppedPairDesc k##Name##Desc = MOKSELA_DROPPED_PAIR_DESC params;                            \
+  static constexpr DroppedPairDesc k##Name##Desc = DroppedPairDesc MOKSELA_DESIGNATED params;                   \
   static_assert(RecordCount(pool) == kDroppedPairShots, #pool " holds 10 pairs");                               \
   void Name##Schedule() { DroppedPairSchedule(&pool[0], k##Name##Desc); }                                       \
   void Name##Spawn(int record, int pairFirst) { DroppedPairSpawn(&pool[0], k##Name##Desc, record, pairFirst); } \

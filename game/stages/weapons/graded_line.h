@@ -7,12 +7,14 @@
 // An instance is a column of its pool line:
 //
 //   X(GradedLine, Boss1GradedLine3, boss1GradedLine3Pool, LineShot, [5], ResetLineShot, Boss1,
-//     (boss1.x, boss1.y, 85, 100, 15, 18, Arrow, imgVALL301, 260, 280, 300, 320, 340))
+//     ({.ownerX = &boss1.x, .ownerY = &boss1.y, .muzzleX = 85, .muzzleY = 100, .aim = 15,
+//       .turnDegrees = 18, .look = GradedLook::Arrow, .picture = &imgVALL301,
+//       .speeds = {260, 280, 300, 320, 340}}))
 //
-// reading (ownerX, ownerY, mx, my, a, turn, look, picture, speeds...): the
-// muzzle (ownerX + mx, ownerY + my), the aim point (playerX + a, playerY + a),
-// the turn in degrees (positive turns clockwise on the screen), the look,
-// the handle word of its picture, and one speed per record in px/s.
+// a GradedLineDesc: the muzzle (ownerX + muzzleX, ownerY + muzzleY), the aim
+// point (playerX + aim, playerY + aim), the turn in degrees (positive turns
+// clockwise on the screen), the look, the handle word of its picture, and
+// one speed per record in px/s.
 #pragma once
 
 #include <cstdint>
@@ -41,19 +43,14 @@ void GradedLineFire(LineShot* pool, int count, const GradedLineDesc& d);
 void GradedLineMove(LineShot* pool, int count, const GradedLineDesc& d);
 void GradedLineDraw(LineShot* pool, int count, const GradedLineDesc& d);
 
-#define MOKSELA_GRADED_LINE_DESC(ownerX, ownerY, mx, my, a, turn, look, picture, ...)    \
-  GradedLineDesc {                                                                       \
-    &(ownerX), &(ownerY), mx, my, a, turn, GradedLook::look, &(picture), { __VA_ARGS__ } \
-  }
-
 #define MOKSELA_GRADED_LINE_DECLARE_OPS(Name) \
   void Name##Fire();                          \
   void Name##Move();                          \
   void Name##Draw();
 
-#define MOKSELA_GRADED_LINE_OPS(Name, pool, params)                                 \
-  static constexpr GradedLineDesc k##Name##Desc = MOKSELA_GRADED_LINE_DESC params;  \
-  static_assert(RecordCount(pool) <= kGradedLineMaxShots, #pool " is one line");    \
-  void Name##Fire() { GradedLineFire(&pool[0], RecordCount(pool), k##Name##Desc); } \
-  void Name##Move() { GradedLineMove(&pool[0], RecordCount(pool), k##Name##Desc); } \
+#define MOKSELA_GRADED_LINE_OPS(Name, pool, params)                                         \
+  static constexpr GradedLineDesc k##Name##Desc = GradedLineDesc MOKSELA_DESIGNATED params; \
+  static_assert(RecordCount(pool) <= kGradedLineMaxShots, #pool " is one line");            \
+  void Name##Fire() { GradedLineFire(&pool[0], RecordCount(pool), k##Name##Desc); }         \
+  void Name##Move() { GradedLineMove(&pool[0], RecordCount(pool), k##Name##Desc); }         \
   void Name##Draw() { GradedLineDraw(&pool[0], RecordCount(pool), k##Name##Desc); }

@@ -5,12 +5,13 @@
 // An instance is a column of its pool line:
 //
 //   X(HeavyDrop, Boss1HeavyDrop1, boss1HeavyDrop1Pool, FallingShot, [20], ResetBossFallingShot, Boss1,
-//     (boss1.x, boss1.y, 0, 100, Straight, 150, -120, 30, -140, 30, imgVALARM11, 150, 180))
+//     ({.ownerX = &boss1.x, .ownerY = &boss1.y, .muzzleX = 0, .muzzleY = 100, .motion = DropMotion::Straight,
+//       .speed = 150, .box = {-120, 30, -140, 30}, .picture = &imgVALARM11, .width = 150, .height = 180}))
 //
-// reading (ownerX, ownerY, mx, my, motion, V, box left, right, top, bottom,
-// picture, width, height): the muzzle (ownerX + mx, ownerY + my); the
-// motion (Straight, or Left / Right: falling at V and moving sideways at V)
-// and the speed V in px/s; the ship box; the picture, drawn whole.
+// a HeavyDropDesc: the muzzle (ownerX + muzzleX, ownerY + muzzleY); the
+// motion (Straight, or Left / Right: falling at the speed and moving
+// sideways at it) and the speed in px/s; the ship box; the picture, drawn
+// whole.
 #pragma once
 
 #include <cstdint>
@@ -38,19 +39,16 @@ void HeavyDropSpawn(FallingShot* pool, const HeavyDropDesc& d, int record);
 void HeavyDropMove(FallingShot* pool, const HeavyDropDesc& d);
 void HeavyDropDraw(FallingShot* pool, const HeavyDropDesc& d);
 
-#define MOKSELA_HEAVY_DROP_DESC(ownerX, ownerY, mx, my, motion, v, bl, br, bt, bb, picture, w, h) \
-  HeavyDropDesc { &(ownerX), &(ownerY), mx, my, DropMotion::motion, v, {bl, br, bt, bb}, &(picture), w, h }
-
 #define MOKSELA_HEAVY_DROP_DECLARE_OPS(Name) \
   void Name##Schedule();                     \
   void Name##Spawn(int record);              \
   void Name##Move();                         \
   void Name##Draw();
 
-#define MOKSELA_HEAVY_DROP_OPS(Name, pool, params)                                  \
-  static constexpr HeavyDropDesc k##Name##Desc = MOKSELA_HEAVY_DROP_DESC params;    \
-  static_assert(RecordCount(pool) == kHeavyDropShots, #pool " holds 20 drops");     \
-  void Name##Schedule() { HeavyDropSchedule(&pool[0], k##Name##Desc); }             \
-  void Name##Spawn(int record) { HeavyDropSpawn(&pool[0], k##Name##Desc, record); } \
-  void Name##Move() { HeavyDropMove(&pool[0], k##Name##Desc); }                     \
+#define MOKSELA_HEAVY_DROP_OPS(Name, pool, params)                                        \
+  static constexpr HeavyDropDesc k##Name##Desc = HeavyDropDesc MOKSELA_DESIGNATED params; \
+  static_assert(RecordCount(pool) == kHeavyDropShots, #pool " holds 20 drops");           \
+  void Name##Schedule() { HeavyDropSchedule(&pool[0], k##Name##Desc); }                   \
+  void Name##Spawn(int record) { HeavyDropSpawn(&pool[0], k##Name##Desc, record); }       \
+  void Name##Move() { HeavyDropMove(&pool[0], k##Name##Desc); }                           \
   void Name##Draw() { HeavyDropDraw(&pool[0], k##Name##Desc); }

@@ -6,11 +6,13 @@
 // An instance is a column of its pool line:
 //
 //   X(Pellet, Boss1Pellet2, boss1Pellet2Pool, FallingShot, [3], ResetBossFallingShot, Boss1,
-//     (boss1.x, boss1.y, 212, 200, (-69, 0, 69), 220, Fixed, imgVAL12))
+//     ({.ownerX = &boss1.x, .ownerY = &boss1.y, .muzzleX = 212, .muzzleY = 200, .sideways = {-69, 0, 69},
+//       .fall = 220, .style = PelletStyle::Fixed, .picture = &imgVAL12}))
 //
-// reading (ownerX, ownerY, mx, my, (sideways speeds by pellet), fall, style,
-// picture): the style Fixed (the 16×16 cell at (0, 0)) or Animated (16
-// cells of 16×16, stepped by every Draw). Both are colour-keyed.
+// a PelletDesc: the muzzle, the sideways speed of each pellet and the fall
+// in px/s, the style Fixed (the 16×16 cell at (0, 0)) or Animated (16 cells
+// of 16×16, stepped by every Draw), and the picture. Both styles are
+// colour-keyed.
 #pragma once
 
 #include <cstdint>
@@ -35,18 +37,13 @@ void PelletFire(FallingShot* pool, int count, const PelletDesc& d);
 void PelletMove(FallingShot* pool, int count, const PelletDesc& d);
 void PelletDraw(FallingShot* pool, int count, const PelletDesc& d);
 
-#define MOKSELA_PELLET_LIST(...) \
-  { __VA_ARGS__ }
-#define MOKSELA_PELLET_DESC(ownerX, ownerY, mx, my, sideways, fall, style, picture) \
-  PelletDesc { &(ownerX), &(ownerY), mx, my, MOKSELA_PELLET_LIST sideways, fall, PelletStyle::style, &(picture) }
-
 #define MOKSELA_PELLET_DECLARE_OPS(Name) \
   void Name##Fire();                     \
   void Name##Move();                     \
   void Name##Draw();
 
 #define MOKSELA_PELLET_OPS(Name, pool, params)                                      \
-  static constexpr PelletDesc k##Name##Desc = MOKSELA_PELLET_DESC params;           \
+  static constexpr PelletDesc k##Name##Desc = PelletDesc MOKSELA_DESIGNATED params; \
   static_assert(RecordCount(pool) <= kPelletMax, #pool " holds at most 4 pellets"); \
   void Name##Fire() { PelletFire(&pool[0], RecordCount(pool), k##Name##Desc); }     \
   void Name##Move() { PelletMove(&pool[0], RecordCount(pool), k##Name##Desc); }     \

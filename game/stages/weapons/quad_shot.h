@@ -7,9 +7,11 @@
 // An instance is a column of its pool line:
 //
 //   X(QuadShot, Boss1QuadShot1, boss1QuadShot1Pool, QuadShotRecord, [20], ResetQuadShot, Boss1,
-//     (boss1.x, boss1.y, (150, 100, 270, 100, 90, 150, 330, 150), (100, 200, 300, 440, 500), 630, imgVALL20))
+//     ({.ownerX = &boss1.x, .ownerY = &boss1.y, .muzzles = {{150, 100}, {270, 100}, {90, 150}, {330, 150}},
+//       .keys = {100, 200, 300, 440, 500}, .wrap = 630, .picture = &imgVALL20}))
 //
-// reading (ownerX, ownerY, (muzzles as x, y pairs), (keys), wrap, picture).
+// a QuadShotDesc: the four muzzles as (x, y) against the owner, the keys of
+// the five volleys, the wrap and the picture.
 #pragma once
 
 #include "game/stages/common/boss_records.h"
@@ -30,18 +32,13 @@ void QuadShotSchedule(QuadShotRecord* pool, const QuadShotDesc& d);
 void QuadShotMove(QuadShotRecord* pool, const QuadShotDesc& d);
 void QuadShotDraw(QuadShotRecord* pool, const QuadShotDesc& d);
 
-#define MOKSELA_QUAD_SHOT_LIST(...) \
-  { __VA_ARGS__ }
-#define MOKSELA_QUAD_SHOT_DESC(ownerX, ownerY, muzzles, keys, wrap, picture) \
-  QuadShotDesc { &(ownerX), &(ownerY), MOKSELA_QUAD_SHOT_LIST muzzles, MOKSELA_QUAD_SHOT_LIST keys, wrap, &(picture) }
-
 #define MOKSELA_QUAD_SHOT_DECLARE_OPS(Name) \
   void Name##Schedule();                    \
   void Name##Move();                        \
   void Name##Draw();
 
 #define MOKSELA_QUAD_SHOT_OPS(Name, pool, params)                                                 \
-  static constexpr QuadShotDesc k##Name##Desc = MOKSELA_QUAD_SHOT_DESC params;                    \
+  static constexpr QuadShotDesc k##Name##Desc = QuadShotDesc MOKSELA_DESIGNATED params;           \
   static_assert(RecordCount(pool) == kQuadMuzzles * kQuadVolleys, #pool " holds 5 volleys of 4"); \
   void Name##Schedule() { QuadShotSchedule(&pool[0], k##Name##Desc); }                            \
   void Name##Move() { QuadShotMove(&pool[0], k##Name##Desc); }                                    \

@@ -8,10 +8,11 @@
 // An instance is a column of its pool line:
 //
 //   X(Spiral, Boss1Spiral1, boss1Spiral1Pool, FanShot, [36], ResetFanShotKeepDrawAngle, Boss1,
-//     (boss1.x, boss1.y, boss1EmitterCounters[0], 210, 130, L, 110))
+//     ({.ownerX = &boss1.x, .ownerY = &boss1.y, .counter = &boss1EmitterCounters[0], .muzzleX = 210,
+//       .muzzleY = 130, .form = SpiralForm::L, .speeds = {110}}))
 //
-// reading (ownerX, ownerY, counter, mx, my, form, band speeds...): the
-// muzzle (ownerX + mx, ownerY + my), the form (R turns clockwise on the
+// a SpiralDesc: the counter among the boss's emitter counters, the muzzle
+// (ownerX + muzzleX, ownerY + muzzleY), the form (R turns clockwise on the
 // screen from a first shot flying right, L is its mirror image), and one
 // speed in px/s per band.
 #pragma once
@@ -39,11 +40,6 @@ void SpiralSpawn(FanShot* pool, const SpiralDesc& d, int record, int step);
 void SpiralMove(FanShot* pool, int count, const SpiralDesc& d);
 void SpiralDraw(FanShot* pool, int count, const SpiralDesc& d);
 
-#define MOKSELA_SPIRAL_DESC(ownerX, ownerY, counter, mx, my, form, ...)         \
-  SpiralDesc {                                                                  \
-    &(ownerX), &(ownerY), &(counter), mx, my, SpiralForm::form, { __VA_ARGS__ } \
-  }
-
 #define MOKSELA_SPIRAL_DECLARE_OPS(Name)  \
   void Name##Schedule();                  \
   void Name##Spawn(int record, int step); \
@@ -51,7 +47,7 @@ void SpiralDraw(FanShot* pool, int count, const SpiralDesc& d);
   void Name##Draw();
 
 #define MOKSELA_SPIRAL_OPS(Name, pool, params)                                                              \
-  static constexpr SpiralDesc k##Name##Desc = MOKSELA_SPIRAL_DESC params;                                   \
+  static constexpr SpiralDesc k##Name##Desc = SpiralDesc MOKSELA_DESIGNATED params;                         \
   static_assert(RecordCount(pool) % kSpiralBand == 0 && RecordCount(pool) <= kSpiralBand * kSpiralMaxBands, \
                 #pool " holds whole bands");                                                                \
   void Name##Schedule() { SpiralSchedule(&pool[0], RecordCount(pool), k##Name##Desc); }                     \
