@@ -1,5 +1,6 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -47,10 +48,12 @@ bool HeadlessBackend::PollEvent(Event& e) {
   return true;
 }
 
-bool HeadlessBackend::AudioOpen(int, AudioCallback callback, void* user) {
+bool HeadlessBackend::AudioOpen(int rate, AudioCallback callback, void* user) {
   if (!audioEnabled_) return false;
   audioCallback_ = callback;
   audioUser_ = user;
+  audioRate_ = rate > 0 ? static_cast<uint64_t>(rate) : 0;
+  audioTaken_ = now_ * audioRate_ / kFrequency;
   return true;
 }
 
@@ -63,6 +66,17 @@ bool HeadlessBackend::RenderAudio(int16_t* stereo, int frames) {
   if (!audioCallback_) return false;
   audioCallback_(audioUser_, stereo, frames);
   return true;
+}
+
+void HeadlessBackend::DrainAudio() {
+  if (!audioCallback_) return;
+  int16_t scratch[2 * 1024];
+  const uint64_t due = now_ * audioRate_ / kFrequency;
+  while (audioTaken_ < due) {
+    const int n = static_cast<int>(std::min<uint64_t>(due - audioTaken_, 1024));
+    audioCallback_(audioUser_, scratch, n);
+    audioTaken_ += static_cast<uint64_t>(n);
+  }
 }
 
 bool HeadlessBackend::MidiOpen(const std::string& path) {

@@ -31,6 +31,10 @@ class HeadlessBackend : public Backend {
   // (false when no device is open).
   void EnableAudio(bool on) { audioEnabled_ = on; }
   bool RenderAudio(int16_t* stereo, int frames);
+  // A silent device: takes every sample the virtual clock has covered since
+  // the device opened or since the last call, and drops it, so that buffers
+  // play through and end as they would on a sound card.
+  void DrainAudio();
   bool AudioIsOpen() const { return audioCallback_ != nullptr; }
   // The sequencer finished the piece: it stops and MidiDone is queued (also
   // when nothing plays, as a late notice would arrive).
@@ -98,6 +102,8 @@ class HeadlessBackend : public Backend {
   bool audioEnabled_ = false;
   AudioCallback audioCallback_ = nullptr;
   void* audioUser_ = nullptr;
+  uint64_t audioRate_ = 0;
+  uint64_t audioTaken_ = 0;  // sample frames since the clock's start
   bool midiOpen_ = false;
   bool midiPlaying_ = false;
 };

@@ -45,6 +45,26 @@ grep -q '^event pass=0 scene 0 -> 1 direct$' "$tmp/out" || fail "no scene event:
 "$bin" --script "$tmp/s.txt" --trace 1 --events >"$tmp/b" 2>&1
 cmp -s "$tmp/a" "$tmp/b" || fail "two identical runs differ"
 
+# The runner's own word: the back buffer's hash, 16 hex digits, the same
+# for the same frame; it can be printed but not set.
+printf '20 print hash\n21 print hash\n' >"$tmp/h.txt"
+expect_status 0 "$bin" --script "$tmp/h.txt" --frames 22 --trace 11 --print "sceneState hash"
+grep -Eq '^pass=11 sceneState=1 hash=[0-9a-f]{16}$' "$tmp/out" || fail "no hash in the trace: $(cat "$tmp/out")"
+[ "$(grep -c '^pass=2[01] hash=' "$tmp/out")" = 2 ] || fail "print hash did not print"
+[ "$(grep '^pass=2[01] hash=' "$tmp/out" | cut -d' ' -f2 | sort -u | wc -l)" = 1 ] ||
+  fail "the title's still frame hashes differently: $(cat "$tmp/out")"
+printf '3 set hash 0\n' >"$tmp/sethash.txt"
+expect_status 2 "$bin" --script "$tmp/sethash.txt"
+grep -q 'line 1: hash cannot be set' "$tmp/err" || fail "no message for setting hash"
+
+# A silent sound device: the effects' plays show as events, the shot (sound
+# 0) while Z is held and the explosion (sound 1) when something is shot down.
+printf '5 press 13\n40 press 112\n60 down 90\n' >"$tmp/fire.txt"
+expect_status 0 "$bin" --script "$tmp/fire.txt" --frames 700 --events --print zuSound::available
+grep -q '^event pass=[0-9]* sound play 0$' "$tmp/out" || fail "no shot sound after Z"
+grep -q '^event pass=[0-9]* sound play 1$' "$tmp/out" || fail "no explosion sound"
+grep -q '^pass=700 zuSound::available=1$' "$tmp/out" || fail "the runner has no sound device"
+
 # While the program is in the background no pass runs, so the frames
 # counted end earlier in game time; the run still completes.
 printf '4 active 0\n6 active 1\n' >"$tmp/act.txt"

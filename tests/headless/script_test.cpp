@@ -17,7 +17,7 @@ TEST(Script, ParsesCommandsWithPassesAndComments) {
       "32 joy 0 65535 3\n"
       "33 joy none\n"
       "40 set score 100\n"
-      "41 print score sceneState\n"
+      "41 print score sceneState hash\n"
       "50 dump /tmp/x.bmp\n"
       "60 quit\n";
   std::vector<headless::Command> cmds;
@@ -28,7 +28,7 @@ TEST(Script, ParsesCommandsWithPassesAndComments) {
   EXPECT_EQ(cmds[0].name, "press");
   EXPECT_EQ(cmds[0].args, std::vector<std::string>{"13"});
   EXPECT_EQ(cmds[0].line, 2);
-  EXPECT_EQ(cmds[6].args, (std::vector<std::string>{"score", "sceneState"}));
+  EXPECT_EQ(cmds[6].args, (std::vector<std::string>{"score", "sceneState", "hash"}));
   EXPECT_EQ(cmds[8].name, "quit");
 }
 
@@ -47,6 +47,7 @@ TEST(Script, RefusesMalformedLines) {
       {"0 down enter\n", "line 1: key number must be 1..255: enter"},
       {"\n0 set lives 3\n", "line 2: unknown word: lives"},
       {"0 print score bogus\n", "line 1: unknown word: bogus"},
+      {"0 set hash 1\n", "line 1: hash cannot be set"},
       {"0 joy 1 2\n", "line 1: joy takes X Y BUTTONS (0..65535) or none"},
       {"0 joy 70000 0 0\n", "line 1: joy takes X Y BUTTONS (0..65535) or none"},
       {"0 active 2\n", "line 1: active takes 0 or 1"},

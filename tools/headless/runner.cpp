@@ -15,6 +15,7 @@
 #include "game/shell/program.h"
 #include "game/shell/registry.h"
 #include "platform/headless/headless.h"
+#include "platform/surface.h"
 #include "tools/headless/script.h"
 
 namespace headless {
@@ -34,9 +35,38 @@ std::string BinaryDir() {
   return p.substr(0, p.rfind('/') + 1);
 }
 
+// FNV-1a over the back buffer's size and its visible pixels, row by row
+// (the padding past each row's end is not part of the picture), each value
+// taken low byte first.
+std::string BackBufferHash() {
+  const plat::Surface* s = zuDraw::backBuffer.get();
+  if (!s || !s->Valid()) return "none";
+  constexpr uint64_t kPrime = 0x100000001b3ull;
+  uint64_t h = 0xcbf29ce484222325ull;
+  const uint32_t size[2] = {static_cast<uint32_t>(s->Width()), static_cast<uint32_t>(s->Height())};
+  for (uint32_t v : size)
+    for (int i = 0; i < 4; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * kPrime;
+  for (int y = 0; y < s->Height(); ++y) {
+    const uint16_t* row = s->Row(y);
+    const uint16_t* end = row + s->Width();
+    for (const uint16_t* p = row; p != end; ++p) {
+      h = (h ^ (*p & 0xFF)) * kPrime;
+      h = (h ^ (*p >> 8)) * kPrime;
+    }
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+std::string FormatAnyWord(const std::string& w) {
+  if (w == "hash") return BackBufferHash();
+  return FormatWord(*FindWord(w));
+}
+
 void PrintWords(long pass, const std::vector<std::string>& words) {
   std::string line = "pass=" + std::to_string(pass);
-  for (const auto& w : words) line += " " + w + "=" + FormatWord(*FindWord(w));
+  for (const auto& w : words) line += " " + w + "=" + FormatAnyWord(w);
   std::printf("%s\n", line.c_str());
 }
 
@@ -111,7 +141,7 @@ int Run(const Options& opt) {
   std::vector<std::string> printWords = opt.print;
   if (printWords.empty()) printWords.assign(std::begin(kDefaultPrint), std::end(kDefaultPrint));
   for (const auto& w : printWords)
-    if (!KnownWord(w)) {
+    if (!KnownWord(w) && !IsRunnerWord(w)) {
       std::fprintf(stderr, "moksela-headless: unknown word: %s\n", w.c_str());
       return 2;
     }
@@ -163,6 +193,9 @@ int Run(const Options& opt) {
       std::fflush(stdout);
     });
   }
+  // A silent sound card: the game plays its effects as on a real machine
+  // (and --events shows each play), and nothing is heard.
+  backend.EnableAudio(true);
   zuSystem::StartUp();
 
   int status = 0;
@@ -251,6 +284,7 @@ int Run(const Options& opt) {
         break;
       }
       if (zuSystem::active) MainLoopPass();
+      backend.DrainAudio();
       if (opt.trace > 0 && (pass + 1) % opt.trace == 0) PrintWords(pass + 1, printWords);
     }
   }

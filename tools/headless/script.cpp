@@ -16,6 +16,8 @@ bool ParseInt(const std::string& s, long lo, long hi, long& out) {
   return true;
 }
 
+bool IsRunnerWord(const std::string& name) { return name == "hash"; }
+
 namespace {
 
 struct Shape {
@@ -47,10 +49,11 @@ std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&)) {
   } else if (c.name == "active") {
     if (a[0] != "0" && a[0] != "1") return "active takes 0 or 1";
   } else if (c.name == "set") {
+    if (IsRunnerWord(a[0])) return a[0] + " cannot be set";
     if (!knownWord(a[0])) return "unknown word: " + a[0];
   } else if (c.name == "print") {
     for (const auto& w : a)
-      if (!knownWord(w)) return "unknown word: " + w;
+      if (!knownWord(w) && !IsRunnerWord(w)) return "unknown word: " + w;
   }
   return "";
 }

@@ -20,6 +20,11 @@ struct Command {
 bool ParseScript(const std::string& text, bool (*knownWord)(const std::string&), std::vector<Command>& out,
                  std::string& error);
 
+// Words the runner itself answers, beside the game's registry: `hash` is a
+// 64-bit FNV-1a hash of the back buffer's pixels (16 hex digits, "none"
+// before there is a screen). They can be printed and traced, never set.
+bool IsRunnerWord(const std::string& name);
+
 // A whole number within [lo, hi]; false for anything else.
 bool ParseInt(const std::string& s, long lo, long hi, long& out);
 
