@@ -1,6 +1,7 @@
-// One play frame of the stage-1 squadrons with every slot and every bullet
-// of their pools in flight on the screen (update, move and draw). Compare
-// with BM_Memcpy_Screen of the same run (draw_bench.cpp).
+// One play frame of the enemy squadrons with every slot and every bullet of
+// their pools in flight on the screen (update, move and draw): the stage-1
+// families, and all 25 families of the game. Compare with BM_Memcpy_Screen
+// of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "engine/draw.h"
 #include "engine/system.h"
+#include "game/enemies/destroy.h"
 #include "game/enemies/families.h"
 #include "game/player/player.h"
 #include "game/shell/program.h"
@@ -34,13 +36,14 @@ template <class T>
 void Fly(T& pool, float speed) {
   int i = 0;
   ForEachRecord(pool, [&](auto& r) {
-    r.active = 1;
-    r.x = 150.0f + static_cast<float>((i * 37) % 320);
-    r.y = 20.0f + static_cast<float>((i * 53) % 400);
-    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LineShot> ||
-                  std::is_same_v<std::decay_t<decltype(r)>, ChainSegment>) {
-      r.speed = speed;
-      r.angle = 1.0f + 0.1f * static_cast<float>(i % 7);
+    if constexpr (requires { r.active; }) {  // lock-on markers have no flight
+      r.active = 1;
+      r.x = 150.0f + static_cast<float>((i * 37) % 320);
+      r.y = 20.0f + static_cast<float>((i * 53) % 400);
+      if constexpr (requires { r.speed; }) {
+        r.speed = speed;
+        r.angle = 1.0f + 0.1f * static_cast<float>(i % 7);
+      }
     }
     ++i;
   });
@@ -119,9 +122,45 @@ void SquadronFrame() {
   FlankDiverRSlantStreamMove(), FlankDiverRSlantStreamDraw();
 }
 
+// Every pool of the enemy squadrons in flight; the formations fly their
+// long window, where nothing fires.
+void EveryPoolInFlight() {
+#define MOKSELA_BENCH_FLY(Kind, Name, pool, ...) Fly(pool, 200);
+  MOKSELA_ENEMY_POOLS(MOKSELA_BENCH_FLY)
+#undef MOKSELA_BENCH_FLY
+  for (auto* t : {&diverTrainLTable, &diverTrainRTable, &topWingLTable, &topWingRTable, &bottomWingLTable,
+                  &bottomWingRTable, &flankWingLTable, &flankWingRTable, &riseWingLTable, &riseWingRTable})
+    for (FormationRecord& r : *t) r.patternTimer = 50.0f;
+}
+
+// Update and draw of every family, then move and draw of every bullet
+// group, in the order of the pool list.
+#define MOKSELA_BENCH_SLOTS(Kind, Name, pool, Record, dims, reset, ...) \
+  MOKSELA_IF_OPS_##__VA_ARGS__(MOKSELA_WHEN(MOKSELA_KIND_IS(MOKSELA_KIND_PROBE_##Kind), Name##Update(), Name##Draw();))
+#define MOKSELA_BENCH_SHOTS(Kind, Name, pool, Record, dims, reset, ...) \
+  MOKSELA_IF_OPS_##__VA_ARGS__(                                         \
+      MOKSELA_WHEN(MOKSELA_BENCH_NOT(MOKSELA_KIND_IS(MOKSELA_KIND_PROBE_##Kind)), Name##Move(), Name##Draw();))
+#define MOKSELA_BENCH_NOT_0 1
+#define MOKSELA_BENCH_NOT_1 0
+#define MOKSELA_BENCH_NOT_(c) MOKSELA_BENCH_NOT_##c
+#define MOKSELA_BENCH_NOT(c) MOKSELA_BENCH_NOT_(c)
+void EveryFamilyFrame() {
+  for (int i = 0; i < 15; ++i) {
+    SwarmUpdate(i, 1 + i % 8);
+    SwarmDraw(i, i % 5);
+  }
+  MOKSELA_ENEMY_POOLS(MOKSELA_BENCH_SLOTS)
+  for (int i = 0; i < 15; ++i) {
+    SwarmAimedShotMove(i), SwarmAimedShotDraw(i, i & 1);
+    SwarmGradedLineMove(i), SwarmGradedLineDraw(i, i & 1);
+  }
+  MOKSELA_ENEMY_POOLS(MOKSELA_BENCH_SHOTS)
+}
+
 // With the stand-in pictures loaded, blended effects on and no frame time,
 // so that everything stays where it was put, on the screen, every pass.
-void BM_StageOneSquadronsFullyActive(benchmark::State& state) {
+template <void (*Setup)(), void (*Frame)()>
+void BM_SquadronsFullyActive(benchmark::State& state) {
   plat::HeadlessBackend backend(BinaryDir(), 1000000000);
   plat::SetBackend(&backend);
   zuSystem::StartUp();
@@ -136,14 +175,21 @@ void BM_StageOneSquadronsFullyActive(benchmark::State& state) {
   playerY = 5000.0f;
   playerAlive = 1;
   frameDelta = 0.0f;
-  AllInFlight();
+  Setup();
   for (auto _ : state) {
-    SquadronFrame();
+    Frame();
     benchmark::ClobberMemory();
   }
   zuDraw::Release();
   plat::SetBackend(nullptr);
 }
+void BM_StageOneSquadronsFullyActive(benchmark::State& state) {
+  BM_SquadronsFullyActive<AllInFlight, SquadronFrame>(state);
+}
+void BM_EveryFamilyFullyActive(benchmark::State& state) {
+  BM_SquadronsFullyActive<EveryPoolInFlight, EveryFamilyFrame>(state);
+}
 BENCHMARK(BM_StageOneSquadronsFullyActive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryFamilyFullyActive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

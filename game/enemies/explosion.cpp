@@ -93,7 +93,9 @@ void DrawPuffs(const PuffSet& set, int x, int y, int k) {
 bool ExplosionFrame(const ExplosionDesc& desc, int32_t& frame, int32_t& pass, float x, float y, float& vx, float& vy) {
   const int k = frame;
   const int X = TruncToInt(x), Y = TruncToInt(y);
-  if (blendEffects == 1) {
+  if (desc.plainOnly) {
+    DrawPuffs(*desc.plain, X, Y, k);
+  } else if (blendEffects == 1) {
     DrawPuffs(*desc.blended, X, Y, k);
     if (desc.wreck == WreckMotion::StopsWhenBlended) vx = vy = 0.0f;
   } else if (blendEffects == 0) {

@@ -47,6 +47,7 @@ struct ExplosionDesc {
   const PuffSet* plain = nullptr;    // drawn while it is 0
   int lastFrame = 7;                 // 9 for the swarm and the gunship, 7 for the others
   WreckMotion wreck = WreckMotion::Stops;
+  bool plainOnly = false;  // the plain set is drawn whatever blendEffects says
 };
 
 // Draws the puffs of one frame and advances it: the sound at frame 0 of a

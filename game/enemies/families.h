@@ -33,6 +33,7 @@ void SwarmGradedLineDraw(int i, int look);
   void Name##SpawnOne(int i);                     \
   void Name##Update();                            \
   void Name##Draw();
+#define MOKSELA_DECLARE_OPS_SpinnerRecord MOKSELA_DECLARE_OPS_FlyerRecord
 #define MOKSELA_DECLARE_OPS_Family(Name, Record) MOKSELA_DECLARE_OPS_##Record(Name)
 #define MOKSELA_DECLARE_BULLET_OPS(Name, Record) \
   void Name##Fire();                             \
@@ -45,6 +46,17 @@ void SwarmGradedLineDraw(int i, int look);
 #define MOKSELA_DECLARE_OPS_Stream MOKSELA_DECLARE_BULLET_OPS
 #define MOKSELA_DECLARE_OPS_SlantStream MOKSELA_DECLARE_BULLET_OPS
 #define MOKSELA_DECLARE_OPS_SwingingChain MOKSELA_DECLARE_BULLET_OPS
+// The cruisers' fans start their records through Spawn, as the bosses' do;
+// the spinners' fans have no Spawn of their own.
+#define MOKSELA_DECLARE_OPS_FanVolley(Name, Record) \
+  void Name##Schedule();                            \
+  void Name##Spawn(int record, int first);          \
+  void Name##Move();                                \
+  void Name##Draw();
+#define MOKSELA_DECLARE_OPS_SpinnerFanVolley(Name, Record) \
+  void Name##Schedule();                                   \
+  void Name##Move();                                       \
+  void Name##Draw();
 
 #define MOKSELA_DECLARE_OPS(Kind, Name, pool, Record, dims, reset, ...) \
   MOKSELA_IF_OPS_##__VA_ARGS__(MOKSELA_DECLARE_OPS_##Kind(Name, Record))

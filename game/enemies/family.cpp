@@ -1,6 +1,7 @@
 #include "game/enemies/family.h"
 
 #include "engine/draw.h"
+#include "engine/draw_effects.h"
 #include "engine/system.h"
 #include "engine/trunc.h"
 #include "game/shell/assets.h"
@@ -15,9 +16,48 @@ void NeutralMarker(LockMarker& m, int x) {
 
 // ---- Flyers ----
 
-void FlyerSpawn(FlyerRecord* slots, int count, const FlyerDesc& d) {
+namespace {
+
+// The words a spawn clears and the explosion counts in, by record.
+void ClearFrameWords(FlyerRecord& r) {
+  r.frame1 = 0;
+  r.frame2 = 0;
+}
+void ClearFrameWords(SpinnerRecord& r) {
+  r.explosionFrame = 0;
+  r.animFrame = 0;
+}
+int32_t& ExplosionFrameOf(FlyerRecord& r, const FlyerDesc& d) { return r.*d.explosionFrame; }
+int32_t& ExplosionFrameOf(SpinnerRecord& r, const FlyerDesc&) { return r.explosionFrame; }
+
+void DrawFlames(const FlyerDesc& d, FlyerRecord& r, int X, int Y) {
+  int32_t& f = r.*d.flameFrame;
+  for (int k = 0; k < d.flameCount; ++k)
+    zuDraw::DrawObject(X + d.flameDx[k], Y + d.flameDy[k], *d.flame, 20 * f, 0, 20 * f + 20, 70);
+  f += 1;
+  if (f > 19) f = 0;
+}
+
+void DrawBody(const FlyerDesc& d, FlyerRecord& r, int X, int Y) {
+  if (d.flame && !d.flamesAfterBody) DrawFlames(d, r, X, Y);
+  zuDraw::DrawObject(X, Y, *d.body, 0, 0, d.bodyW, d.bodyH);
+  if (d.flame && d.flamesAfterBody) DrawFlames(d, r, X, Y);
+}
+
+// A spinner's body turns on at every draw, wherever the slot is; its angle
+// runs 0, 7, ... 357 and back to 0.
+void DrawBody(const FlyerDesc& d, SpinnerRecord& r, int X, int Y) {
+  zuDraw::DrawObjectRotated(X, Y, X + d.bodyW, Y + d.bodyH, r.angle, *d.body, 0, 0, d.bodyW, d.bodyH);
+  r.angle += d.bodyTurn;
+  if (r.angle >= 360) r.angle = 0;
+}
+
+}  // namespace
+
+template <class Slot>
+void FlyerSpawn(Slot* slots, int count, const FlyerDesc& d) {
   for (int i = 0; i < count; ++i) {
-    FlyerRecord& r = slots[i];
+    Slot& r = slots[i];
     if (r.active != 0) continue;
     r.x = BoundValue(d.entryX);
     r.y = BoundValue(d.entryY);
@@ -41,23 +81,26 @@ void FlyerSpawn(FlyerRecord* slots, int count, const FlyerDesc& d) {
     }
     r.active = 1;
     r.destroyed = 0;
-    r.frame1 = 0;
-    r.frame2 = 0;
+    ClearFrameWords(r);
     if (d.markers && d.spawnClearsMarker) NeutralMarker(d.markers[i]);
   }
 }
 
-void FlyerUpdate(FlyerRecord* slots, int count, const FlyerDesc& d) {
+template <class Slot>
+void FlyerUpdate(Slot* slots, int count, const FlyerDesc& d) {
   const float dt = frameDelta;
   for (int i = 0; i < count; ++i) {
-    FlyerRecord& r = slots[i];
+    Slot& r = slots[i];
     if (r.active != 0) {
       if (d.fallsY) r.y += r.vy * dt;
       if (d.sideMotion == SideMotion::Vx) r.x += d.side * (r.vx * dt);
       if (d.sideMotion == SideMotion::Vy) r.x += d.side * (r.vy * dt);
     }
-    const bool side = BeyondLeft(d.exit, r.x) || BeyondRight(d.exit, r.x);
-    if (!side && !BeyondTop(d.exit, r.y) && !BeyondBottom(d.exit, r.y)) continue;
+    // The top and bottom are tested first: a slot parked through them lies
+    // inside the side bounds, so it has not left through a side.
+    const bool endwise = BeyondTop(d.exit, r.y) || BeyondBottom(d.exit, r.y);
+    const bool side = !endwise && (BeyondLeft(d.exit, r.x) || BeyondRight(d.exit, r.x));
+    if (!endwise && !side) continue;
     r.active = 0;
     r.x = BoundValue(d.parkX);
     r.y = kParkY;
@@ -70,39 +113,27 @@ void FlyerUpdate(FlyerRecord* slots, int count, const FlyerDesc& d) {
   }
 }
 
-namespace {
-
-void DrawFlames(const FlyerDesc& d, FlyerRecord& r, int X, int Y) {
-  int32_t& f = r.*d.flameFrame;
-  for (int k = 0; k < d.flameCount; ++k)
-    zuDraw::DrawObject(X + d.flameDx[k], Y + d.flameDy[k], *d.flame, 20 * f, 0, 20 * f + 20, 70);
-  f += 1;
-  if (f > 19) f = 0;
-}
-
-}  // namespace
-
-void FlyerDraw(FlyerRecord* slots, int count, const FlyerDesc& d) {
+template <class Slot>
+void FlyerDraw(Slot* slots, int count, const FlyerDesc& d) {
   for (int i = 0; i < count; ++i) {
-    FlyerRecord& r = slots[i];
+    Slot& r = slots[i];
     if (r.destroyed > 0 && (!d.explosionNeedsActive || r.active != 0)) {
-      if (ExplosionFrame(d.explosion, r.*d.explosionFrame, r.explosionPass, r.x, r.y, r.vx, r.vy)) {
+      int32_t& frame = ExplosionFrameOf(r, d);
+      if (ExplosionFrame(d.explosion, frame, r.explosionPass, r.x, r.y, r.vx, r.vy)) {
         r.active = 0;
         r.destroyed = 0;
-        r.*d.explosionFrame = 0;
+        frame = 0;
         r.explosionPass = 0;
         if (d.endClearsHitGuard) r.hitGuard = 0;
         r.x = kParkX;
         r.y = kParkY;
-        if (d.markers) NeutralMarker(d.markers[i]);
+        if (d.markers) NeutralMarker(d.markers[i], TruncToInt(BoundValue(d.markerEndX)));
       }
       continue;
     }
     if (d.bodyNeedsActive && r.active == 0) continue;
     const int X = TruncToInt(r.x), Y = TruncToInt(r.y);
-    if (d.flame && !d.flamesAfterBody) DrawFlames(d, r, X, Y);
-    zuDraw::DrawObject(X, Y, *d.body, 0, 0, d.bodyW, d.bodyH);
-    if (d.flame && d.flamesAfterBody) DrawFlames(d, r, X, Y);
+    DrawBody(d, r, X, Y);
     if (d.markers && d.markers[i].locked != 0 && r.active != 0) {
       LockMarker& m = d.markers[i];
       m.x = X + d.markerOffset;
@@ -111,6 +142,13 @@ void FlyerDraw(FlyerRecord* slots, int count, const FlyerDesc& d) {
     }
   }
 }
+
+template void FlyerSpawn(FlyerRecord*, int, const FlyerDesc&);
+template void FlyerUpdate(FlyerRecord*, int, const FlyerDesc&);
+template void FlyerDraw(FlyerRecord*, int, const FlyerDesc&);
+template void FlyerSpawn(SpinnerRecord*, int, const FlyerDesc&);
+template void FlyerUpdate(SpinnerRecord*, int, const FlyerDesc&);
+template void FlyerDraw(SpinnerRecord*, int, const FlyerDesc&);
 
 // ---- Formations ----
 

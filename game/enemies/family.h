@@ -52,6 +52,7 @@ struct FlyerDesc {
   MarkerOnExit markerOnExit = MarkerOnExit::Never;
   ExitBounds markerKeep = {};       // a marker beyond these is cleared by the exit
   Bound markerNeutralX = kNoBound;  // where the exit puts a cleared marker
+  Bound markerEndX = Fixed(290);    // where the end of an explosion puts it
   // Motion and exit.
   bool fallsY = true;
   SideMotion sideMotion = SideMotion::None;
@@ -62,6 +63,7 @@ struct FlyerDesc {
   const int* body = nullptr;
   int bodyW = 0, bodyH = 0;
   bool bodyNeedsActive = false;
+  int bodyTurn = 0;            // a spinner's body is drawn turned, this many degrees further each draw
   const int* flame = nullptr;  // null: no flames
   int flameCount = 0;
   int flameDx[2] = {}, flameDy[2] = {};
@@ -74,9 +76,14 @@ struct FlyerDesc {
   bool endClearsHitGuard = false;
 };
 
-void FlyerSpawn(FlyerRecord* slots, int count, const FlyerDesc& d);
-void FlyerUpdate(FlyerRecord* slots, int count, const FlyerDesc& d);
-void FlyerDraw(FlyerRecord* slots, int count, const FlyerDesc& d);
+// Slot is FlyerRecord or SpinnerRecord (the spinners keep their explosion
+// frame in a word of its own and turn their bodies).
+template <class Slot>
+void FlyerSpawn(Slot* slots, int count, const FlyerDesc& d);
+template <class Slot>
+void FlyerUpdate(Slot* slots, int count, const FlyerDesc& d);
+template <class Slot>
+void FlyerDraw(Slot* slots, int count, const FlyerDesc& d);
 
 // A marker that no lock holds: (290, 0), unlocked.
 void NeutralMarker(LockMarker& m, int x = 290);

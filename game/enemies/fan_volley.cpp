@@ -16,11 +16,12 @@ constexpr double kSpread = 2.0 * kPi / 30.0;  // 12 degrees
 
 // clang-format off
 const FanLookInfo kLooks[] = {
-  // size every  margin box x      box y
-    {30,  false, 30,    0,   30,   10, 30},  // cruiser arrow
-    {39,  true,  40,    -10, 30,   0,  30},  // boss arrow
-    {20,  true,  20,    10,  30,   20, 30},  // animated ball
-    {20,  true,  20,    10,  30,   20, 30},  // static ball
+  // size frames every  margin box x      box y
+    {30,  0,     false, 30,    0,   30,   10, 30},  // cruiser arrow
+    {39,  0,     true,  40,    -10, 30,   0,  30},  // boss arrow
+    {20,  24,    true,  20,    10,  30,   20, 30},  // animated ball
+    {20,  0,     true,  20,    10,  30,   20, 30},  // static ball
+    {16,  16,    true,  16,    14,  30,   24, 30},  // spinner ball
 };
 // clang-format on
 
@@ -38,7 +39,8 @@ float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots) {
 
 // Every counter moves (and wraps) before any key is compared, so a counter
 // never holds the wrap value when tested: a key equal to the wrap never fires.
-void FanVolleySchedule(FanShot* pool, const FanVolleyDesc& d) {
+template <class Shot>
+void FanVolleySchedule(Shot* pool, const FanVolleyDesc& d) {
   const int n = d.shots, records = 5 * d.shots;
   for (int r = 0; r < records; ++r) {
     pool[r].volleyCounter += 1;
@@ -49,8 +51,9 @@ void FanVolleySchedule(FanShot* pool, const FanVolleyDesc& d) {
       if (pool[r].volleyCounter == d.keys[g]) FanVolleySpawn(pool, d, r, g * n);
 }
 
-void FanVolleySpawn(FanShot* pool, const FanVolleyDesc& d, int record, int first) {
-  FanShot& s = pool[record];
+template <class Shot>
+void FanVolleySpawn(Shot* pool, const FanVolleyDesc& d, int record, int first) {
+  Shot& s = pool[record];
   if (s.active != 0) return;
   s.active = 1;
   s.x = *d.ownerX + d.muzzleX;
@@ -63,11 +66,12 @@ void FanVolleySpawn(FanShot* pool, const FanVolleyDesc& d, int record, int first
   s.angle = FanVolleyHeading(s.dx, s.dy, record - first, d.shots);
 }
 
-void FanVolleyMove(FanShot* pool, const FanVolleyDesc& d) {
+template <class Shot>
+void FanVolleyMove(Shot* pool, const FanVolleyDesc& d) {
   const FanLookInfo& look = FanLookOf(d.look);
   const float right = static_cast<float>(layout->screenWidth), bottom = static_cast<float>(layout->screenHeight);
   for (int r = 0; r < 5 * d.shots; ++r) {
-    FanShot& s = pool[r];
+    Shot& s = pool[r];
     if (s.active == 0) continue;
     s.y += std::sin(s.angle) * s.speed * frameDelta;
     s.x += std::cos(s.angle) * s.speed * frameDelta;
@@ -83,10 +87,11 @@ void FanVolleyMove(FanShot* pool, const FanVolleyDesc& d) {
   }
 }
 
-void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& d) {
+template <class Shot>
+void FanVolleyDraw(Shot* pool, const FanVolleyDesc& d) {
   const FanLookInfo& look = FanLookOf(d.look);
   for (int r = 0; r < 5 * d.shots; ++r) {
-    FanShot& s = pool[r];
+    Shot& s = pool[r];
     if (!look.drawsEveryRecord && s.active == 0) continue;
     const int X = TruncToInt(s.x), Y = TruncToInt(s.y);
     switch (d.look) {
@@ -96,13 +101,18 @@ void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& d) {
                                   0, 0, 30, 30);
         break;
       case FanLook::BossArrow:
-        s.drawAngle = TruncToInt(Degrees(s.angle));
-        zuDraw::DrawObjectRotated(X, Y, X + 39, Y + 39, WrapDegrees(270 - s.drawAngle), *d.picture, 0, 0, 39, 39);
+        // Only FanShot keeps the heading it is drawn at.
+        if constexpr (requires { s.drawAngle; }) {
+          s.drawAngle = TruncToInt(Degrees(s.angle));
+          zuDraw::DrawObjectRotated(X, Y, X + 39, Y + 39, WrapDegrees(270 - s.drawAngle), *d.picture, 0, 0, 39, 39);
+        }
         break;
       case FanLook::AnimatedBall:
-        zuDraw::DrawObjectAdditive(X, Y, *d.picture, 20 * s.frame, 0, 20 * s.frame + 20, 20);
+      case FanLook::SpinnerBall:
+        zuDraw::DrawObjectAdditive(X, Y, *d.picture, look.size * s.frame, 0, look.size * s.frame + look.size,
+                                   look.size);
         s.frame += 1;
-        if (s.frame >= 24) s.frame = 0;
+        if (s.frame >= look.frames) s.frame = 0;
         break;
       case FanLook::StaticBall:
         zuDraw::DrawObjectAdditive(X, Y, *d.picture, 0, 0, 20, 20);
@@ -110,3 +120,12 @@ void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& d) {
     }
   }
 }
+
+template void FanVolleySchedule(FanShot*, const FanVolleyDesc&);
+template void FanVolleySpawn(FanShot*, const FanVolleyDesc&, int, int);
+template void FanVolleyMove(FanShot*, const FanVolleyDesc&);
+template void FanVolleyDraw(FanShot*, const FanVolleyDesc&);
+template void FanVolleySchedule(SpinnerFanShot*, const FanVolleyDesc&);
+template void FanVolleySpawn(SpinnerFanShot*, const FanVolleyDesc&, int, int);
+template void FanVolleyMove(SpinnerFanShot*, const FanVolleyDesc&);
+template void FanVolleyDraw(SpinnerFanShot*, const FanVolleyDesc&);

@@ -35,6 +35,7 @@ enum class FanLook : int32_t {
   BossArrow,     // 39×39, turned to the heading; every record, stores drawAngle
   AnimatedBall,  // 24 cells of 20×20, additive; every record, steps frame
   StaticBall,    // one 20×20 picture, additive; every record
+  SpinnerBall,   // 16 cells of 16×16, additive; every record, steps frame
 };
 
 struct FanVolleyDesc {
@@ -53,18 +54,24 @@ struct FanVolleyDesc {
 // What each look fixes beyond its sprite: the bounds margin of Move and the
 // ship box (ex = x - playerX, ey = y - playerY, ends inclusive).
 struct FanLookInfo {
-  int size;  // the rotated looks' square size, the balls' cell size
+  int size;    // the rotated looks' square size, the balls' cell size
+  int frames;  // cells of an animated ball, 0 for the others
   bool drawsEveryRecord;
   float margin;
   float boxLeft, boxRight, boxTop, boxBottom;
 };
 const FanLookInfo& FanLookOf(FanLook look);
 
-// The template. pool has 5 × desc.shots records.
-void FanVolleySchedule(FanShot* pool, const FanVolleyDesc& desc);
-void FanVolleySpawn(FanShot* pool, const FanVolleyDesc& desc, int record, int first);
-void FanVolleyMove(FanShot* pool, const FanVolleyDesc& desc);
-void FanVolleyDraw(FanShot* pool, const FanVolleyDesc& desc);
+// The template. pool has 5 × desc.shots records: FanShot, or the spinners'
+// SpinnerFanShot, which keeps the same words in another order.
+template <class Shot>
+void FanVolleySchedule(Shot* pool, const FanVolleyDesc& desc);
+template <class Shot>
+void FanVolleySpawn(Shot* pool, const FanVolleyDesc& desc, int record, int first);
+template <class Shot>
+void FanVolleyMove(Shot* pool, const FanVolleyDesc& desc);
+template <class Shot>
+void FanVolleyDraw(Shot* pool, const FanVolleyDesc& desc);
 
 // The heading of shot j of a volley: the aim rule with the spread offset
 // (j - h) × 12 degrees added before the half turn.

@@ -20,8 +20,8 @@
 //
 // The enemy templates take one column: `ops` marks a line whose operations
 // are written from its description k<Name> (game/enemies/instances.cpp) and
-// declared in game/enemies/families.h; an unmarked line has none yet, or
-// has them written by hand (the swarm).
+// declared in game/enemies/families.h; an unmarked line has none, or has
+// them written by hand (the swarm).
 #pragma once
 
 #include "game/enemies/records.h"
@@ -43,69 +43,69 @@
   X(AimedShot,        LightFighterLAimedShot,   lightFighterLAimedShotPool,  LineShot,       [4],     ResetLineShot, ops) \
   X(Family,           LightFighterR,            lightFighterRTable,          FlyerRecord,    [4],     ResetFlyerSlotKeepFrame2, ops) \
   X(AimedShot,        LightFighterRAimedShot,   lightFighterRAimedShotPool,  LineShot,       [4],     ResetLightFighterRShot, ops) \
-  X(Family,           SpinnerL,                 spinnerLTable,               SpinnerRecord,  [3],     ResetSpinnerSlot) \
+  X(Family,           SpinnerL,                 spinnerLTable,               SpinnerRecord,  [3],     ResetSpinnerSlot, ops) \
   X(LockMarkers,      SpinnerLMarkers,          spinnerLMarkers,             LockMarker,     [3],     ResetLockMarker) \
-  X(SlotGradedLine,   SpinnerLGradedLine1,      spinnerLGradedLine1Pool,     LineShot,       [3][5],  ResetLineShot) \
-  X(EnemyGradedLine,  SpinnerLGradedLine2,      spinnerLGradedLine2Pool,     LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  SpinnerLGradedLine3,      spinnerLGradedLine3Pool,     LineShot,       [5],     ResetLineShot) \
-  X(DropShot,         SpinnerLDropShot1,        spinnerLDropShot1Pool,       FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SpinnerLDropShot2,        spinnerLDropShot2Pool,       FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SpinnerLDropShot3,        spinnerLDropShot3Pool,       FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(SpinnerFanVolley, SpinnerLFanVolley,        spinnerLFanVolleyPool,       SpinnerFanShot, [25],    ResetSpinnerFanShot) \
-  X(Family,           SpinnerR,                 spinnerRTable,               SpinnerRecord,  [3],     ResetSpinnerSlot) \
+  X(SlotGradedLine,   SpinnerLGradedLine1,      spinnerLGradedLine1Pool,     LineShot,       [3][5],  ResetLineShot, ops) \
+  X(EnemyGradedLine,  SpinnerLGradedLine2,      spinnerLGradedLine2Pool,     LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  SpinnerLGradedLine3,      spinnerLGradedLine3Pool,     LineShot,       [5],     ResetLineShot, ops) \
+  X(DropShot,         SpinnerLDropShot1,        spinnerLDropShot1Pool,       FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SpinnerLDropShot2,        spinnerLDropShot2Pool,       FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SpinnerLDropShot3,        spinnerLDropShot3Pool,       FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(SpinnerFanVolley, SpinnerLFanVolley,        spinnerLFanVolleyPool,       SpinnerFanShot, [25],    ResetSpinnerFanShot, ops) \
+  X(Family,           SpinnerR,                 spinnerRTable,               SpinnerRecord,  [3],     ResetSpinnerSlot, ops) \
   X(LockMarkers,      SpinnerRMarkers,          spinnerRMarkers,             LockMarker,     [3],     ResetLockMarker) \
-  X(SlotGradedLine,   SpinnerRGradedLine1,      spinnerRGradedLine1Pool,     LineShot,       [3][5],  ResetLineShot) \
-  X(EnemyGradedLine,  SpinnerRGradedLine2,      spinnerRGradedLine2Pool,     LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  SpinnerRGradedLine3,      spinnerRGradedLine3Pool,     LineShot,       [5],     ResetLineShot) \
-  X(DropShot,         SpinnerRDropShot1,        spinnerRDropShot1Pool,       FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SpinnerRDropShot2,        spinnerRDropShot2Pool,       FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SpinnerRDropShot3,        spinnerRDropShot3Pool,       FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(SpinnerFanVolley, SpinnerRFanVolley,        spinnerRFanVolleyPool,       SpinnerFanShot, [25],    ResetSpinnerFanShot) \
-  X(Family,           Bomber,                   bomberTable,                 FlyerRecord,    [3],     ResetBomberSlot) \
-  X(DropShot,         BomberDropShot1,          bomberDropShot1Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         BomberDropShot2,          bomberDropShot2Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         BomberDropShot3,          bomberDropShot3Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         BomberDropShot4,          bomberDropShot4Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         BomberDropShot5,          bomberDropShot5Pool,         FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(Stream,           BomberStream1,            bomberStream1Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot) \
-  X(Stream,           BomberStream2,            bomberStream2Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot) \
-  X(Stream,           BomberStream3,            bomberStream3Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot) \
-  X(Stream,           BomberStream4,            bomberStream4Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot) \
-  X(Stream,           BomberStream5,            bomberStream5Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot) \
-  X(Family,           SideCraftL,               sideCraftLTable,             FlyerRecord,    [3],     ResetFlyerSlot) \
+  X(SlotGradedLine,   SpinnerRGradedLine1,      spinnerRGradedLine1Pool,     LineShot,       [3][5],  ResetLineShot, ops) \
+  X(EnemyGradedLine,  SpinnerRGradedLine2,      spinnerRGradedLine2Pool,     LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  SpinnerRGradedLine3,      spinnerRGradedLine3Pool,     LineShot,       [5],     ResetLineShot, ops) \
+  X(DropShot,         SpinnerRDropShot1,        spinnerRDropShot1Pool,       FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SpinnerRDropShot2,        spinnerRDropShot2Pool,       FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SpinnerRDropShot3,        spinnerRDropShot3Pool,       FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(SpinnerFanVolley, SpinnerRFanVolley,        spinnerRFanVolleyPool,       SpinnerFanShot, [25],    ResetSpinnerFanShot, ops) \
+  X(Family,           Bomber,                   bomberTable,                 FlyerRecord,    [3],     ResetBomberSlot, ops) \
+  X(DropShot,         BomberDropShot1,          bomberDropShot1Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         BomberDropShot2,          bomberDropShot2Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         BomberDropShot3,          bomberDropShot3Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         BomberDropShot4,          bomberDropShot4Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         BomberDropShot5,          bomberDropShot5Pool,         FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(Stream,           BomberStream1,            bomberStream1Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot, ops) \
+  X(Stream,           BomberStream2,            bomberStream2Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot, ops) \
+  X(Stream,           BomberStream3,            bomberStream3Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot, ops) \
+  X(Stream,           BomberStream4,            bomberStream4Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot, ops) \
+  X(Stream,           BomberStream5,            bomberStream5Pool,           FallingShot,    [3][5],  ResetEnemyFallingShot, ops) \
+  X(Family,           SideCraftL,               sideCraftLTable,             FlyerRecord,    [3],     ResetFlyerSlot, ops) \
   X(LockMarkers,      SideCraftLMarkers,        sideCraftLMarkers,           LockMarker,     [3],     ResetLockMarker) \
-  X(AimedShot,        SideCraftLAimedShot,      sideCraftLAimedShotPool,     LineShot,       [3],     ResetLineShot) \
-  X(EnemyGradedLine,  SideCraftLGradedLine1,    sideCraftLGradedLine1Pool,   LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  SideCraftLGradedLine2,    sideCraftLGradedLine2Pool,   LineShot,       [5],     ResetLineShot) \
-  X(DropShot,         SideCraftLDropShot1,      sideCraftLDropShot1Pool,     FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SideCraftLDropShot2,      sideCraftLDropShot2Pool,     FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SideCraftLDropShot3,      sideCraftLDropShot3Pool,     FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(Family,           SideCraftR,               sideCraftRTable,             FlyerRecord,    [3],     ResetFlyerSlot) \
+  X(AimedShot,        SideCraftLAimedShot,      sideCraftLAimedShotPool,     LineShot,       [3],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  SideCraftLGradedLine1,    sideCraftLGradedLine1Pool,   LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  SideCraftLGradedLine2,    sideCraftLGradedLine2Pool,   LineShot,       [5],     ResetLineShot, ops) \
+  X(DropShot,         SideCraftLDropShot1,      sideCraftLDropShot1Pool,     FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SideCraftLDropShot2,      sideCraftLDropShot2Pool,     FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SideCraftLDropShot3,      sideCraftLDropShot3Pool,     FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(Family,           SideCraftR,               sideCraftRTable,             FlyerRecord,    [3],     ResetFlyerSlot, ops) \
   X(LockMarkers,      SideCraftRMarkers,        sideCraftRMarkers,           LockMarker,     [3],     ResetLockMarker) \
-  X(AimedShot,        SideCraftRAimedShot,      sideCraftRAimedShotPool,     LineShot,       [3],     ResetLineShot) \
-  X(EnemyGradedLine,  SideCraftRGradedLine1,    sideCraftRGradedLine1Pool,   LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  SideCraftRGradedLine2,    sideCraftRGradedLine2Pool,   LineShot,       [5],     ResetLineShot) \
-  X(DropShot,         SideCraftRDropShot1,      sideCraftRDropShot1Pool,     FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SideCraftRDropShot2,      sideCraftRDropShot2Pool,     FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(DropShot,         SideCraftRDropShot3,      sideCraftRDropShot3Pool,     FallingShot,    [3],     ResetEnemyFallingShot) \
-  X(Family,           CruiserL,                 cruiserLTable,               FlyerRecord,    [1],     ResetFlyerSlot) \
-  X(FanVolley,        CruiserLFanVolley1,       cruiserLFanVolley1Pool,      FanShot,        [25],    ResetFanShot) \
-  X(FanVolley,        CruiserLFanVolley2,       cruiserLFanVolley2Pool,      FanShot,        [15],    ResetFanShot) \
-  X(FanVolley,        CruiserLFanVolley3,       cruiserLFanVolley3Pool,      FanShot,        [15],    ResetFanShot) \
-  X(DropShot,         CruiserLDropShot1,        cruiserLDropShot1Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserLDropShot2,        cruiserLDropShot2Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserLDropShot3,        cruiserLDropShot3Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserLDropShot4,        cruiserLDropShot4Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserLDropShot5,        cruiserLDropShot5Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(Family,           CruiserR,                 cruiserRTable,               FlyerRecord,    [1],     ResetFlyerSlot) \
-  X(FanVolley,        CruiserRFanVolley1,       cruiserRFanVolley1Pool,      FanShot,        [25],    ResetFanShot) \
-  X(FanVolley,        CruiserRFanVolley2,       cruiserRFanVolley2Pool,      FanShot,        [15],    ResetFanShot) \
-  X(FanVolley,        CruiserRFanVolley3,       cruiserRFanVolley3Pool,      FanShot,        [15],    ResetFanShot) \
-  X(DropShot,         CruiserRDropShot1,        cruiserRDropShot1Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserRDropShot2,        cruiserRDropShot2Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserRDropShot3,        cruiserRDropShot3Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserRDropShot4,        cruiserRDropShot4Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
-  X(DropShot,         CruiserRDropShot5,        cruiserRDropShot5Pool,       FallingShot,    [1],     ResetEnemyFallingShot) \
+  X(AimedShot,        SideCraftRAimedShot,      sideCraftRAimedShotPool,     LineShot,       [3],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  SideCraftRGradedLine1,    sideCraftRGradedLine1Pool,   LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  SideCraftRGradedLine2,    sideCraftRGradedLine2Pool,   LineShot,       [5],     ResetLineShot, ops) \
+  X(DropShot,         SideCraftRDropShot1,      sideCraftRDropShot1Pool,     FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SideCraftRDropShot2,      sideCraftRDropShot2Pool,     FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         SideCraftRDropShot3,      sideCraftRDropShot3Pool,     FallingShot,    [3],     ResetEnemyFallingShot, ops) \
+  X(Family,           CruiserL,                 cruiserLTable,               FlyerRecord,    [1],     ResetFlyerSlot, ops) \
+  X(FanVolley,        CruiserLFanVolley1,       cruiserLFanVolley1Pool,      FanShot,        [25],    ResetFanShot, ops) \
+  X(FanVolley,        CruiserLFanVolley2,       cruiserLFanVolley2Pool,      FanShot,        [15],    ResetFanShot, ops) \
+  X(FanVolley,        CruiserLFanVolley3,       cruiserLFanVolley3Pool,      FanShot,        [15],    ResetFanShot, ops) \
+  X(DropShot,         CruiserLDropShot1,        cruiserLDropShot1Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserLDropShot2,        cruiserLDropShot2Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserLDropShot3,        cruiserLDropShot3Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserLDropShot4,        cruiserLDropShot4Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserLDropShot5,        cruiserLDropShot5Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(Family,           CruiserR,                 cruiserRTable,               FlyerRecord,    [1],     ResetFlyerSlot, ops) \
+  X(FanVolley,        CruiserRFanVolley1,       cruiserRFanVolley1Pool,      FanShot,        [25],    ResetFanShot, ops) \
+  X(FanVolley,        CruiserRFanVolley2,       cruiserRFanVolley2Pool,      FanShot,        [15],    ResetFanShot, ops) \
+  X(FanVolley,        CruiserRFanVolley3,       cruiserRFanVolley3Pool,      FanShot,        [15],    ResetFanShot, ops) \
+  X(DropShot,         CruiserRDropShot1,        cruiserRDropShot1Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserRDropShot2,        cruiserRDropShot2Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserRDropShot3,        cruiserRDropShot3Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserRDropShot4,        cruiserRDropShot4Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
+  X(DropShot,         CruiserRDropShot5,        cruiserRDropShot5Pool,       FallingShot,    [1],     ResetEnemyFallingShot, ops) \
   X(Family,           DiverL,                   diverLTable,                 FlyerRecord,    [3],     ResetFlyerSlot, ops) \
   X(LockMarkers,      DiverLMarkers,            diverLMarkers,               LockMarker,     [3],     ResetLockMarker) \
   X(SlantStream,      DiverLSlantStream,        diverLSlantStreamPool,       FallingShot,    [15],    ResetEnemyFallingShot, ops) \
@@ -148,18 +148,18 @@
   X(DropShot,         DiverTrainRDropShot3,     diverTrainRDropShot3Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
   X(DropShot,         DiverTrainRDropShot4,     diverTrainRDropShot4Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
   X(DropShot,         DiverTrainRDropShot5,     diverTrainRDropShot5Pool,    FallingShot,    [5],     ResetEnemyFallingShot, ops) \
-  X(Family,           TopWingL,                 topWingLTable,               FormationRecord,[5],     ResetWingSlot) \
-  X(EnemyGradedLine,  TopWingLGradedLine1,      topWingLGradedLine1Pool,     LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  TopWingLGradedLine2,      topWingLGradedLine2Pool,     LineShot,       [5],     ResetLineShot) \
-  X(Family,           TopWingR,                 topWingRTable,               FormationRecord,[5],     ResetWingSlot) \
-  X(EnemyGradedLine,  TopWingRGradedLine1,      topWingRGradedLine1Pool,     LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  TopWingRGradedLine2,      topWingRGradedLine2Pool,     LineShot,       [5],     ResetLineShot) \
-  X(Family,           BottomWingL,              bottomWingLTable,            FormationRecord,[5],     ResetWingSlot) \
-  X(EnemyGradedLine,  BottomWingLGradedLine1,   bottomWingLGradedLine1Pool,  LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  BottomWingLGradedLine2,   bottomWingLGradedLine2Pool,  LineShot,       [5],     ResetLineShot) \
-  X(Family,           BottomWingR,              bottomWingRTable,            FormationRecord,[5],     ResetWingSlot) \
-  X(EnemyGradedLine,  BottomWingRGradedLine1,   bottomWingRGradedLine1Pool,  LineShot,       [4],     ResetLineShot) \
-  X(EnemyGradedLine,  BottomWingRGradedLine2,   bottomWingRGradedLine2Pool,  LineShot,       [5],     ResetLineShot) \
+  X(Family,           TopWingL,                 topWingLTable,               FormationRecord,[5],     ResetWingSlot, ops) \
+  X(EnemyGradedLine,  TopWingLGradedLine1,      topWingLGradedLine1Pool,     LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  TopWingLGradedLine2,      topWingLGradedLine2Pool,     LineShot,       [5],     ResetLineShot, ops) \
+  X(Family,           TopWingR,                 topWingRTable,               FormationRecord,[5],     ResetWingSlot, ops) \
+  X(EnemyGradedLine,  TopWingRGradedLine1,      topWingRGradedLine1Pool,     LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  TopWingRGradedLine2,      topWingRGradedLine2Pool,     LineShot,       [5],     ResetLineShot, ops) \
+  X(Family,           BottomWingL,              bottomWingLTable,            FormationRecord,[5],     ResetWingSlot, ops) \
+  X(EnemyGradedLine,  BottomWingLGradedLine1,   bottomWingLGradedLine1Pool,  LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  BottomWingLGradedLine2,   bottomWingLGradedLine2Pool,  LineShot,       [5],     ResetLineShot, ops) \
+  X(Family,           BottomWingR,              bottomWingRTable,            FormationRecord,[5],     ResetWingSlot, ops) \
+  X(EnemyGradedLine,  BottomWingRGradedLine1,   bottomWingRGradedLine1Pool,  LineShot,       [4],     ResetLineShot, ops) \
+  X(EnemyGradedLine,  BottomWingRGradedLine2,   bottomWingRGradedLine2Pool,  LineShot,       [5],     ResetLineShot, ops) \
   X(Family,           FlankWingL,               flankWingLTable,             FormationRecord,[5],     ResetWingSlot, ops) \
   X(AimedShot,        FlankWingLAimedShot,      flankWingLAimedShotPool,     LineShot,       [5],     ResetLineShot, ops) \
   X(Family,           FlankWingR,               flankWingRTable,             FormationRecord,[5],     ResetWingSlot, ops) \

@@ -82,7 +82,8 @@ void Put(Rec& r, float x, float y) {
   r.x = x;
   r.y = y;
 }
-void PutLine(LineShot& s, float x, float y) {
+template <class Rec>
+void PutLine(Rec& s, float x, float y) {
   Put(s, x, y);
   s.speed = 0.0f;
 }
@@ -169,6 +170,41 @@ std::vector<Kind> Kinds() {
          c.driftX = c.driftY = 0.0f;
        },
        GunshipSwingingChain1Move},
+      {"bomber drop shot",
+       {14, 30, 24, 30},
+       [](float x, float y) { Put(bomberDropShot5Pool[2], x, y); },
+       BomberDropShot5Move},
+      {"bomber stream",
+       {14, 30, 10, 30},
+       [](float x, float y) { Put(bomberStream4Pool[1][3], x, y); },
+       BomberStream4Move},
+      {"cruiser drop shot",
+       {14, 30, 24, 30},
+       [](float x, float y) { Put(cruiserRDropShot2Pool[0], x, y); },
+       CruiserRDropShot2Move},
+      {"cruiser fan",
+       {0, 30, 10, 30},
+       [](float x, float y) { PutLine(cruiserLFanVolley3Pool[4], x, y); },
+       CruiserLFanVolley3Move},
+      {"spinner fan",
+       {14, 30, 24, 30},
+       [](float x, float y) { PutLine(spinnerRFanVolleyPool[11], x, y); },
+       SpinnerRFanVolleyMove},
+      {"spinner line (per slot)",
+       {0, 30, 10, 30},
+       [](float x, float y) {
+         PutLine(spinnerLGradedLine1Pool[1][0], 100, 100);
+         PutLine(spinnerLGradedLine1Pool[1][2], x, y);
+       },
+       SpinnerLGradedLine1Move},
+      {"side craft aimed shot",
+       {0, 30, 10, 30},
+       [](float x, float y) { PutLine(sideCraftLAimedShotPool[0], x, y); },
+       SideCraftLAimedShotMove},
+      {"wing line",
+       {10, 30, 20, 30},
+       [](float x, float y) { PutLine(bottomWingRGradedLine2Pool[3], x, y); },
+       BottomWingRGradedLine2Move},
       {"fan volley, boss arrow",
        {-10, 30, 0, 30},
        [](float x, float y) { Put(testFans[7], x, y); },
@@ -233,6 +269,68 @@ TEST_F(BulletTest, TheBombRetiresOnlyTheGroupsThatTestIt) {
   EXPECT_EQ(flankDiverLSlantStreamPool[3].active, 0);
   EXPECT_EQ(testFans[0].active, 0);
   EXPECT_EQ(diverRDropShot2Pool[0].active, 1);  // the divers' drops ignore the bomb
+  // So do the cruisers'; the other new groups retire.
+  Put(cruiserLDropShot4Pool[0], 100, 100);
+  Put(bomberDropShot1Pool[2], 100, 100);
+  Put(bomberStream1Pool[0][0], 100, 100);
+  PutLine(spinnerLFanVolleyPool[3], 100, 100);
+  PutLine(cruiserRFanVolley1Pool[3], 100, 100);
+  PutLine(topWingLGradedLine1Pool[0], 100, 100);
+  PutLine(sideCraftRGradedLine2Pool[1], 100, 100);
+  Put(spinnerRDropShot2Pool[1], 100, 100);
+  Put(sideCraftLDropShot3Pool[1], 100, 100);
+  CruiserLDropShot4Move();
+  BomberDropShot1Move();
+  BomberStream1Move();
+  SpinnerLFanVolleyMove();
+  CruiserRFanVolley1Move();
+  TopWingLGradedLine1Move();
+  SideCraftRGradedLine2Move();
+  SpinnerRDropShot2Move();
+  SideCraftLDropShot3Move();
+  EXPECT_EQ(cruiserLDropShot4Pool[0].active, 1);
+  EXPECT_EQ(bomberDropShot1Pool[2].active, 0);
+  EXPECT_EQ(bomberStream1Pool[0][0].active, 0);
+  EXPECT_EQ(spinnerLFanVolleyPool[3].active, 0);
+  EXPECT_EQ(cruiserRFanVolley1Pool[3].active, 0);
+  EXPECT_EQ(topWingLGradedLine1Pool[0].active, 0);
+  EXPECT_EQ(sideCraftRGradedLine2Pool[1].active, 0);
+  EXPECT_EQ(spinnerRDropShot2Pool[1].active, 0);
+  EXPECT_EQ(sideCraftLDropShot3Pool[1].active, 0);
+}
+
+// The bomber's groups: drops left and right at two speeds, streams fanned
+// out from muzzles 3 and 7 pixels higher.
+TEST_F(BulletTest, BomberDropsDriftAndStreamsSlant) {
+  bomberTable[0].x = 200;
+  bomberTable[0].y = 100;
+  void (*const fires[])() = {BomberDropShot1Fire, BomberDropShot2Fire, BomberDropShot3Fire, BomberDropShot4Fire,
+                             BomberDropShot5Fire, BomberStream1Fire,   BomberStream2Fire,   BomberStream3Fire,
+                             BomberStream4Fire,   BomberStream5Fire};
+  for (auto fire : fires) fire();
+  frameDelta = 0.5f;
+  void (*const moves[])() = {BomberDropShot1Move, BomberDropShot2Move, BomberDropShot3Move, BomberDropShot4Move,
+                             BomberDropShot5Move, BomberStream1Move,   BomberStream2Move,   BomberStream3Move,
+                             BomberStream4Move,   BomberStream5Move};
+  for (auto move : moves) move();
+  FallingShot* drops[] = {bomberDropShot1Pool, bomberDropShot2Pool, bomberDropShot3Pool, bomberDropShot4Pool,
+                          bomberDropShot5Pool};
+  const float dropDx[] = {0, -15, 15, -23, 23};
+  for (int g = 0; g < 5; ++g) {
+    EXPECT_EQ(drops[g][0].x, 232 + dropDx[g]) << "drop " << g + 1;
+    EXPECT_FLOAT_EQ(drops[g][0].y, 170 + drops[g][0].vy / 2) << "drop " << g + 1;
+  }
+  FallingShot(*streams[])[5] = {bomberStream1Pool, bomberStream2Pool, bomberStream3Pool, bomberStream4Pool,
+                                bomberStream5Pool};
+  const float muzzleY[] = {170, 167, 167, 163, 163}, vx[] = {0, -8, 8, -17, 17};
+  for (int g = 0; g < 5; ++g)
+    for (int b = 0; b < 5; ++b) {
+      const FallingShot& s = streams[g][0][b];
+      EXPECT_EQ(s.vx, vx[g]);
+      EXPECT_EQ(s.vy, 140 + 20 * b);
+      EXPECT_EQ(s.x, 232 + vx[g] / 2) << "stream " << g + 1;
+      EXPECT_EQ(s.y, muzzleY[g] + s.vy / 2) << "stream " << g + 1;
+    }
 }
 
 // A per-slot line leaves with its slowest record and stays where it was;
@@ -443,6 +541,40 @@ TEST_F(FanVolleyTest, ShotsLeaveTheMuzzleAndRetireAtTheMargin) {
   FanVolleyMove(testFans, d);
   EXPECT_EQ(testFans[2].active, 0);  // past -30, the cruiser arrow's margin
   EXPECT_EQ(testFans[2].y, kParkY);
+}
+
+// The spinner fan: waves of 5 from slot 0 at counts 40 .. 200 of a
+// 250-count cycle, at 180 px/s, drawn from a 16-cell strip.
+TEST_F(FanVolleyTest, SpinnerFansRunOnTheirOwnRecord) {
+  std::vector<int> waves;
+  spinnerRTable[0].x = 300;
+  spinnerRTable[0].y = 50;
+  playerX = 312;  // aim point straight below the muzzle
+  playerY = 400;
+  for (int call = 1; call <= 300; ++call) {
+    SpinnerRFanVolleySchedule();
+    for (int g = 0; g < 5; ++g)
+      if (spinnerRFanVolleyPool[5 * g].active) {
+        waves.push_back(call);
+        if (call == 40) {
+          for (int m = 0; m < 5; ++m) {
+            const SpinnerFanShot& s = spinnerRFanVolleyPool[m];
+            EXPECT_EQ(s.x, 332);
+            EXPECT_EQ(s.y, 90);
+            EXPECT_EQ(s.speed, 180);
+            EXPECT_NEAR(s.angle / kDeg, 66 + 12 * m, 1e-3);
+          }
+        }
+        for (int m = 0; m < 5; ++m) spinnerRFanVolleyPool[5 * g + m].active = 0;
+      }
+  }
+  EXPECT_EQ(waves, (std::vector<int>{40, 80, 120, 160, 200, 290}));
+  EXPECT_EQ(spinnerRFanVolleyPool[0].volleyCounter, 50);
+  // Every record is drawn, and steps its cell 0..15.
+  spinnerRFanVolleyPool[7].frame = 15;
+  SpinnerRFanVolleyDraw();
+  EXPECT_EQ(spinnerRFanVolleyPool[7].frame, 0);
+  EXPECT_EQ(spinnerRFanVolleyPool[8].frame, 1);
 }
 
 TEST_F(FanVolleyTest, AnimatedBallsStepEveryRecordEveryDraw) {

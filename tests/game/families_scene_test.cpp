@@ -1,7 +1,8 @@
-// Every stage-1 family in a whole run of the game on the headless platform,
+// Every enemy family in a whole run of the game on the headless platform,
 // with a sound device: a test scene in place of stage 1 spawns one family,
-// lets it fly out, has it fire, puts the ship in a bullet's way and
-// destroys a craft, listening for the explosion sound.
+// lets it fly out, has each of its bullet groups fire, puts the ship in a
+// bullet's way and destroys a craft with a player's shot, listening for the
+// explosion sound.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,9 +16,12 @@
 #include "engine/draw.h"
 #include "engine/sound.h"
 #include "engine/system.h"
+#include "engine/trunc.h"
 #include "game/enemies/destroy.h"
 #include "game/enemies/families.h"
+#include "game/player/lock_on.h"
 #include "game/player/player.h"
+#include "game/player/pools.h"
 #include "game/shell/assets.h"
 #include "game/shell/program.h"
 #include "game/shell/resets.h"
@@ -33,11 +37,13 @@ struct Shot {
 };
 using ShotFinder = std::function<bool(Shot&)>;
 
-ShotFinder Lines(LineShot* pool, int n) {
+// Aimed records: line shots, fan shots and the spinners' fan shots.
+template <class Rec>
+ShotFinder Lines(Rec* pool, int n) {
   return [pool, n](Shot& s) {
     for (int i = 0; i < n; ++i) {
-      const LineShot& r = pool[i];
-      if (r.active && r.x > 0 && r.x < 540 && r.y > 40 && r.y < 400) {
+      const Rec& r = pool[i];
+      if (r.active && r.x > 0 && r.x < 620 && r.y > 40 && r.y < 400) {
         s = {r.x, r.y, std::cos(r.angle) * r.speed, std::sin(r.angle) * r.speed};
         return true;
       }
@@ -49,7 +55,7 @@ ShotFinder Falling(FallingShot* pool, int n, float sideways) {
   return [pool, n, sideways](Shot& s) {
     for (int i = 0; i < n; ++i) {
       const FallingShot& r = pool[i];
-      if (r.active && r.x > 0 && r.x < 540 && r.y > 40 && r.y < 400) {
+      if (r.active && r.x > 0 && r.x < 620 && r.y > 40 && r.y < 400) {
         s = {r.x, r.y, sideways * r.vx, r.vy};
         return true;
       }
@@ -57,19 +63,52 @@ ShotFinder Falling(FallingShot* pool, int n, float sideways) {
     return false;
   };
 }
+// A chain swings out to one side.
+ShotFinder Chains(ChainSegment* pool, int n, float side) {
+  return [pool, n, side](Shot& s) {
+    for (int i = 0; i < n; ++i) {
+      const ChainSegment& r = pool[i];
+      if (r.active && r.x > 0 && r.x < 620 && r.y > 40 && r.y < 400) {
+        s = {r.x, r.y, side * std::cos(r.angle) * r.speed, side * std::sin(r.angle) * r.speed};
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
+// One bullet group: its operations (fire is null where the family's update
+// fires it), a finder of its bullets and the middle of its ship box.
+struct Group {
+  const char* name;
+  std::function<void()> fire, move, draw;
+  ShotFinder shot;
+  float boxX, boxY;
+};
+#define MOKSELA_GROUP(G, finder, box) \
+  Group { #G, G##Fire, G##Move, G##Draw, finder, box }
+#define MOKSELA_OWN_GROUP(G, finder, box) \
+  Group { #G, nullptr, G##Move, G##Draw, finder, box }
+// The middles of the ship boxes of the kinds.
+#define kDropBox 22, 27      // 14..30, 24..30
+#define kDrop5Box 22, 25     // 14..30, 20..30
+#define kStreamBox 22, 20    // 14..30, 10..30
+#define kArrowBox 15, 20     // 0..30, 10..30
+#define kBallBox 20, 25      // 10..30, 20..30
+#define kWingShotBox 22, 27  // 14..30, 24..30
 
 struct Family {
   const char* name;
-  std::function<void()> update, draw, spawn, fire, moveShots, drawShots;
+  std::function<void()> update, draw, spawn;
   std::function<void(int)> destroy;
+  std::function<void()> parkOthers;
   float* x;
   float* y;
   int* active;
   int* destroyed;
   float entryX, entryY;  // NAN: drawn at random
   int explosionFrames;
-  ShotFinder shot;
-  float boxX, boxY;  // the middle of the bullets' ship box
+  std::vector<Group> groups;
 };
 
 std::function<void()> frameBody;
@@ -136,73 +175,192 @@ class FamilyRun : public ::testing::Test {
   std::string dir_, old_;
 };
 
+// The five drop shots of a diver family, not mirrored on the right.
+#define MOKSELA_DIVER_DROPS(F, f)                                                                \
+  MOKSELA_GROUP(F##DropShot1, Falling(f##DropShot1Pool, N(f##DropShot1Pool), 0), kDropBox),      \
+      MOKSELA_GROUP(F##DropShot2, Falling(f##DropShot2Pool, N(f##DropShot2Pool), -1), kDropBox), \
+      MOKSELA_GROUP(F##DropShot3, Falling(f##DropShot3Pool, N(f##DropShot3Pool), 1), kDropBox),  \
+      MOKSELA_GROUP(F##DropShot4, Falling(f##DropShot4Pool, N(f##DropShot4Pool), -1), kDropBox), \
+      MOKSELA_GROUP(F##DropShot5, Falling(f##DropShot5Pool, N(f##DropShot5Pool), 1), kDrop5Box)
+
+template <class T>
+constexpr int N(const T& pool) {
+  return static_cast<int>(RecordCount(pool));
+}
+
 std::vector<Family> Families() {
-  auto flyer = [](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
-                  FlyerRecord& slot, float ex, float ey, void (*fire)(), void (*move)(), void (*drawShots)(),
-                  ShotFinder shot, float bx, float by, int frames) {
-    return Family{name,         update,          draw, spawn, fire,   move, drawShots, destroy, &slot.x, &slot.y,
-                  &slot.active, &slot.destroyed, ex,   ey,    frames, shot, bx,        by};
+  // Slot 0 of a table is the one followed; parkOthers takes the others off
+  // the field, so that a shot at slot 0 hits it alone.
+  auto family = [](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
+                   auto& table, float ex, float ey, int frames, std::vector<Group> groups) {
+    return Family{name,
+                  update,
+                  draw,
+                  spawn,
+                  destroy,
+                  [&table] {
+                    for (size_t i = 1; i < std::size(table); ++i) {
+                      table[i].active = 0;
+                      table[i].x = kParkX;
+                      table[i].y = kParkY;
+                    }
+                  },
+                  &table[0].x,
+                  &table[0].y,
+                  &table[0].active,
+                  &table[0].destroyed,
+                  ex,
+                  ey,
+                  frames,
+                  std::move(groups)};
   };
-  auto formation = [](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
-                      FormationRecord& slot, float ex, float ey, void (*fire)(), void (*move)(), void (*drawShots)(),
-                      ShotFinder shot, float bx, float by) {
-    return Family{name,         update,          draw, spawn, fire, move, drawShots, destroy, &slot.x, &slot.y,
-                  &slot.active, &slot.destroyed, ex,   ey,    16,   shot, bx,        by};
+  auto flyer = family;
+  auto spinner = [family](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
+                          auto& table, float ex, std::vector<Group> groups) {
+    return family(name, update, draw, spawn, destroy, table, ex, NAN, 16, std::move(groups));
+  };
+  auto formation = [family](const char* name, void (*update)(), void (*draw)(), void (*spawn)(), void (*destroy)(int),
+                            auto& table, float ex, float ey, std::vector<Group> groups) {
+    return family(name, update, draw, spawn, destroy, table, ex, ey, 16, std::move(groups));
   };
   SwarmRecord& s = swarmTable[1];
   return {
-      {"swarm", [] { SwarmUpdate(1, 2); }, [] { SwarmDraw(1, 1); }, [] { SwarmSpawn(1); },
-       [] {
-         SwarmAimedShotFire(1);
-         SwarmGradedLineFire(1);
-       },
-       [] {
-         SwarmAimedShotMove(1);
-         SwarmGradedLineMove(1);
-       },
-       [] {
-         SwarmAimedShotDraw(1, 1);
-         SwarmGradedLineDraw(1, 0);
-       },
-       [](int) { SwarmDestroy(1); }, &s.x, &s.y, &s.active, &s.destroyed, NAN, -80, 20,
-       Lines(&swarmAimedShotPool[1], 1), 20, 25},
-      flyer("gunship", GunshipUpdate, GunshipDraw, GunshipSpawn, GunshipDestroy, gunshipTable[0], NAN, -80,
-            GunshipStreamFire, GunshipStreamMove, GunshipStreamDraw, Falling(&gunshipStreamPool[0][0], 15, 0), 22, 20,
-            20),
+      {"swarm",
+       [] { SwarmUpdate(1, 2); },
+       [] { SwarmDraw(1, 1); },
+       [] { SwarmSpawn(1); },
+       [](int) { SwarmDestroy(1); },
+       [] {},
+       &s.x,
+       &s.y,
+       &s.active,
+       &s.destroyed,
+       NAN,
+       -80,
+       20,
+       {Group{"SwarmAimedShot", [] { SwarmAimedShotFire(1); }, [] { SwarmAimedShotMove(1); },
+              [] { SwarmAimedShotDraw(1, 1); }, Lines(&swarmAimedShotPool[1], 1), kBallBox},
+        Group{"SwarmGradedLine", [] { SwarmGradedLineFire(1); }, [] { SwarmGradedLineMove(1); },
+              [] { SwarmGradedLineDraw(1, 0); }, Lines(&swarmGradedLinePool[1][0], 5), 20, 20}}},
+      flyer("gunship", GunshipUpdate, GunshipDraw, GunshipSpawn, GunshipDestroy, gunshipTable, NAN, -80, 20,
+            {MOKSELA_GROUP(GunshipStream, Falling(&gunshipStreamPool[0][0], 15, 0), kStreamBox),
+             MOKSELA_GROUP(GunshipSwingingChain1, Chains(&gunshipChain1Pool[0][0], 21, -1), kArrowBox),
+             MOKSELA_GROUP(GunshipSwingingChain2, Chains(&gunshipChain2Pool[0][0], 21, 1), kArrowBox)}),
       flyer("light fighter L", LightFighterLUpdate, LightFighterLDraw, LightFighterLSpawn, LightFighterLDestroy,
-            lightFighterLTable[0], 140, -60, LightFighterLAimedShotFire, LightFighterLAimedShotMove,
-            LightFighterLAimedShotDraw, Lines(lightFighterLAimedShotPool, 4), 15, 20, 16),
+            lightFighterLTable, 140, -60, 16,
+            {MOKSELA_GROUP(LightFighterLAimedShot, Lines(lightFighterLAimedShotPool, 4), kArrowBox)}),
       flyer("light fighter R", LightFighterRUpdate, LightFighterRDraw, LightFighterRSpawn, LightFighterRDestroy,
-            lightFighterRTable[0], 440, -60, LightFighterRAimedShotFire, LightFighterRAimedShotMove,
-            LightFighterRAimedShotDraw, Lines(lightFighterRAimedShotPool, 4), 15, 20, 16),
-      flyer("diver L", DiverLUpdate, DiverLDraw, DiverLSpawn, DiverLDestroy, diverLTable[0], 10, -90,
-            DiverLSlantStreamFire, DiverLSlantStreamMove, DiverLSlantStreamDraw, Falling(diverLSlantStreamPool, 15, 1),
-            15, 20, 16),
-      flyer("diver R", DiverRUpdate, DiverRDraw, DiverRSpawn, DiverRDestroy, diverRTable[0], 540, -90,
-            DiverRDropShot2Fire, DiverRDropShot2Move, DiverRDropShot2Draw, Falling(diverRDropShot2Pool, 3, -1), 22, 27,
-            16),
-      flyer("flank diver L", FlankDiverLUpdate, FlankDiverLDraw, FlankDiverLSpawn, FlankDiverLDestroy,
-            flankDiverLTable[0], 10, 60, FlankDiverLSlantStreamFire, FlankDiverLSlantStreamMove,
-            FlankDiverLSlantStreamDraw, Falling(flankDiverLSlantStreamPool, 10, 1), 15, 20, 16),
-      flyer("flank diver R", FlankDiverRUpdate, FlankDiverRDraw, FlankDiverRSpawn, FlankDiverRDestroy,
-            flankDiverRTable[0], 540, 60, FlankDiverRSlantStreamFire, FlankDiverRSlantStreamMove,
-            FlankDiverRSlantStreamDraw, Falling(flankDiverRSlantStreamPool, 10, 1), 15, 20, 16),
+            lightFighterRTable, 440, -60, 16,
+            {MOKSELA_GROUP(LightFighterRAimedShot, Lines(lightFighterRAimedShotPool, 4), kArrowBox)}),
+      flyer("bomber", BomberUpdate, BomberDraw, BomberSpawn, BomberDestroy, bomberTable, NAN, -100, 16,
+            {MOKSELA_GROUP(BomberDropShot1, Falling(bomberDropShot1Pool, 3, 0), kDropBox),
+             MOKSELA_GROUP(BomberDropShot2, Falling(bomberDropShot2Pool, 3, -1), kDropBox),
+             MOKSELA_GROUP(BomberDropShot3, Falling(bomberDropShot3Pool, 3, 1), kDropBox),
+             MOKSELA_GROUP(BomberDropShot4, Falling(bomberDropShot4Pool, 3, -1), kDropBox),
+             MOKSELA_GROUP(BomberDropShot5, Falling(bomberDropShot5Pool, 3, 1), kDropBox),
+             MOKSELA_GROUP(BomberStream1, Falling(&bomberStream1Pool[0][0], 15, 0), kStreamBox),
+             MOKSELA_GROUP(BomberStream2, Falling(&bomberStream2Pool[0][0], 15, 1), kStreamBox),
+             MOKSELA_GROUP(BomberStream3, Falling(&bomberStream3Pool[0][0], 15, 1), kStreamBox),
+             MOKSELA_GROUP(BomberStream4, Falling(&bomberStream4Pool[0][0], 15, 1), kStreamBox),
+             MOKSELA_GROUP(BomberStream5, Falling(&bomberStream5Pool[0][0], 15, 1), kStreamBox)}),
+      spinner("spinner L", SpinnerLUpdate, SpinnerLDraw, SpinnerLSpawn, SpinnerLDestroy, spinnerLTable, 10,
+              {MOKSELA_GROUP(SpinnerLGradedLine1, Lines(&spinnerLGradedLine1Pool[0][0], 15), kArrowBox),
+               MOKSELA_GROUP(SpinnerLGradedLine2, Lines(spinnerLGradedLine2Pool, 4), kBallBox),
+               MOKSELA_GROUP(SpinnerLGradedLine3, Lines(spinnerLGradedLine3Pool, 5), kBallBox),
+               MOKSELA_GROUP(SpinnerLDropShot1, Falling(spinnerLDropShot1Pool, 3, 0), kDropBox),
+               MOKSELA_GROUP(SpinnerLDropShot2, Falling(spinnerLDropShot2Pool, 3, -1), kDropBox),
+               MOKSELA_GROUP(SpinnerLDropShot3, Falling(spinnerLDropShot3Pool, 3, 1), kDropBox),
+               Group{"SpinnerLFanVolley", SpinnerLFanVolleySchedule, SpinnerLFanVolleyMove, SpinnerLFanVolleyDraw,
+                     Lines(spinnerLFanVolleyPool, 25), kWingShotBox}}),
+      spinner("spinner R", SpinnerRUpdate, SpinnerRDraw, SpinnerRSpawn, SpinnerRDestroy, spinnerRTable, 540,
+              {MOKSELA_GROUP(SpinnerRGradedLine1, Lines(&spinnerRGradedLine1Pool[0][0], 15), kArrowBox),
+               MOKSELA_GROUP(SpinnerRGradedLine2, Lines(spinnerRGradedLine2Pool, 4), kBallBox),
+               MOKSELA_GROUP(SpinnerRGradedLine3, Lines(spinnerRGradedLine3Pool, 5), kBallBox),
+               MOKSELA_GROUP(SpinnerRDropShot1, Falling(spinnerRDropShot1Pool, 3, 0), kDropBox),
+               MOKSELA_GROUP(SpinnerRDropShot2, Falling(spinnerRDropShot2Pool, 3, -1), kDropBox),
+               MOKSELA_GROUP(SpinnerRDropShot3, Falling(spinnerRDropShot3Pool, 3, 1), kDropBox),
+               Group{"SpinnerRFanVolley", SpinnerRFanVolleySchedule, SpinnerRFanVolleyMove, SpinnerRFanVolleyDraw,
+                     Lines(spinnerRFanVolleyPool, 25), kWingShotBox}}),
+      flyer("side craft L", SideCraftLUpdate, SideCraftLDraw, SideCraftLSpawn, SideCraftLDestroy, sideCraftLTable, 10,
+            NAN, 16,
+            {MOKSELA_GROUP(SideCraftLAimedShot, Lines(sideCraftLAimedShotPool, 3), kArrowBox),
+             MOKSELA_GROUP(SideCraftLGradedLine1, Lines(sideCraftLGradedLine1Pool, 4), kBallBox),
+             MOKSELA_GROUP(SideCraftLGradedLine2, Lines(sideCraftLGradedLine2Pool, 5), kBallBox),
+             MOKSELA_GROUP(SideCraftLDropShot1, Falling(sideCraftLDropShot1Pool, 3, 0), kDropBox),
+             MOKSELA_GROUP(SideCraftLDropShot2, Falling(sideCraftLDropShot2Pool, 3, -1), kDropBox),
+             MOKSELA_GROUP(SideCraftLDropShot3, Falling(sideCraftLDropShot3Pool, 3, 1), kDropBox)}),
+      flyer("side craft R", SideCraftRUpdate, SideCraftRDraw, SideCraftRSpawn, SideCraftRDestroy, sideCraftRTable, 540,
+            NAN, 16,
+            {MOKSELA_GROUP(SideCraftRAimedShot, Lines(sideCraftRAimedShotPool, 3), kArrowBox),
+             MOKSELA_GROUP(SideCraftRGradedLine1, Lines(sideCraftRGradedLine1Pool, 4), kBallBox),
+             MOKSELA_GROUP(SideCraftRGradedLine2, Lines(sideCraftRGradedLine2Pool, 5), kBallBox),
+             MOKSELA_GROUP(SideCraftRDropShot1, Falling(sideCraftRDropShot1Pool, 3, 0), kDropBox),
+             MOKSELA_GROUP(SideCraftRDropShot2, Falling(sideCraftRDropShot2Pool, 3, -1), kDropBox),
+             MOKSELA_GROUP(SideCraftRDropShot3, Falling(sideCraftRDropShot3Pool, 3, 1), kDropBox)}),
+      flyer("cruiser L", CruiserLUpdate, CruiserLDraw, CruiserLSpawn, CruiserLDestroy, cruiserLTable, -100, -160, 16,
+            {Group{"CruiserLFanVolley1", CruiserLFanVolley1Schedule, CruiserLFanVolley1Move, CruiserLFanVolley1Draw,
+                   Lines(cruiserLFanVolley1Pool, 25), kArrowBox},
+             Group{"CruiserLFanVolley2", CruiserLFanVolley2Schedule, CruiserLFanVolley2Move, CruiserLFanVolley2Draw,
+                   Lines(cruiserLFanVolley2Pool, 15), kArrowBox},
+             Group{"CruiserLFanVolley3", CruiserLFanVolley3Schedule, CruiserLFanVolley3Move, CruiserLFanVolley3Draw,
+                   Lines(cruiserLFanVolley3Pool, 15), kArrowBox},
+             MOKSELA_GROUP(CruiserLDropShot1, Falling(cruiserLDropShot1Pool, 1, 0), kDropBox),
+             MOKSELA_GROUP(CruiserLDropShot2, Falling(cruiserLDropShot2Pool, 1, -1), kDropBox),
+             MOKSELA_GROUP(CruiserLDropShot3, Falling(cruiserLDropShot3Pool, 1, 1), kDropBox),
+             MOKSELA_GROUP(CruiserLDropShot4, Falling(cruiserLDropShot4Pool, 1, -1), kDropBox),
+             MOKSELA_GROUP(CruiserLDropShot5, Falling(cruiserLDropShot5Pool, 1, 1), kDropBox)}),
+      flyer("cruiser R", CruiserRUpdate, CruiserRDraw, CruiserRSpawn, CruiserRDestroy, cruiserRTable, 540, -160, 16,
+            {Group{"CruiserRFanVolley1", CruiserRFanVolley1Schedule, CruiserRFanVolley1Move, CruiserRFanVolley1Draw,
+                   Lines(cruiserRFanVolley1Pool, 25), kArrowBox},
+             Group{"CruiserRFanVolley2", CruiserRFanVolley2Schedule, CruiserRFanVolley2Move, CruiserRFanVolley2Draw,
+                   Lines(cruiserRFanVolley2Pool, 15), kArrowBox},
+             Group{"CruiserRFanVolley3", CruiserRFanVolley3Schedule, CruiserRFanVolley3Move, CruiserRFanVolley3Draw,
+                   Lines(cruiserRFanVolley3Pool, 15), kArrowBox},
+             MOKSELA_GROUP(CruiserRDropShot1, Falling(cruiserRDropShot1Pool, 1, 0), kDropBox),
+             MOKSELA_GROUP(CruiserRDropShot2, Falling(cruiserRDropShot2Pool, 1, -1), kDropBox),
+             MOKSELA_GROUP(CruiserRDropShot3, Falling(cruiserRDropShot3Pool, 1, 1), kDropBox),
+             MOKSELA_GROUP(CruiserRDropShot4, Falling(cruiserRDropShot4Pool, 1, -1), kDropBox),
+             MOKSELA_GROUP(CruiserRDropShot5, Falling(cruiserRDropShot5Pool, 1, 1), kDropBox)}),
+      flyer("diver L", DiverLUpdate, DiverLDraw, DiverLSpawn, DiverLDestroy, diverLTable, 10, -90, 16,
+            {MOKSELA_GROUP(DiverLSlantStream, Falling(diverLSlantStreamPool, 15, 1), kArrowBox),
+             MOKSELA_DIVER_DROPS(DiverL, diverL)}),
+      flyer("diver R", DiverRUpdate, DiverRDraw, DiverRSpawn, DiverRDestroy, diverRTable, 540, -90, 16,
+            {MOKSELA_GROUP(DiverRSlantStream, Falling(diverRSlantStreamPool, 15, 1), kArrowBox),
+             MOKSELA_DIVER_DROPS(DiverR, diverR)}),
+      flyer("flank diver L", FlankDiverLUpdate, FlankDiverLDraw, FlankDiverLSpawn, FlankDiverLDestroy, flankDiverLTable,
+            10, 60, 16,
+            {MOKSELA_GROUP(FlankDiverLSlantStream, Falling(flankDiverLSlantStreamPool, 10, 1), kArrowBox),
+             MOKSELA_DIVER_DROPS(FlankDiverL, flankDiverL)}),
+      flyer("flank diver R", FlankDiverRUpdate, FlankDiverRDraw, FlankDiverRSpawn, FlankDiverRDestroy, flankDiverRTable,
+            540, 60, 16,
+            {MOKSELA_GROUP(FlankDiverRSlantStream, Falling(flankDiverRSlantStreamPool, 10, 1), kArrowBox),
+             MOKSELA_DIVER_DROPS(FlankDiverR, flankDiverR)}),
       formation("diver train L", DiverTrainLUpdate, DiverTrainLDraw, DiverTrainLSpawn, DiverTrainLDestroy,
-                diverTrainLTable[0], 10, 20, DiverTrainLDropShot1Fire, DiverTrainLDropShot1Move,
-                DiverTrainLDropShot1Draw, Falling(diverTrainLDropShot1Pool, 5, 0), 22, 27),
+                diverTrainLTable, 10, 20, {MOKSELA_DIVER_DROPS(DiverTrainL, diverTrainL)}),
       formation("diver train R", DiverTrainRUpdate, DiverTrainRDraw, DiverTrainRSpawn, DiverTrainRDestroy,
-                diverTrainRTable[0], 540, 20, DiverTrainRDropShot4Fire, DiverTrainRDropShot4Move,
-                DiverTrainRDropShot4Draw, Falling(diverTrainRDropShot4Pool, 5, -1), 22, 27),
-      formation("flank wing L", FlankWingLUpdate, FlankWingLDraw, FlankWingLSpawn, FlankWingLDestroy,
-                flankWingLTable[0], 0, 100, nullptr, FlankWingLAimedShotMove, FlankWingLAimedShotDraw,
-                Lines(flankWingLAimedShotPool, 5), 22, 27),
-      formation("flank wing R", FlankWingRUpdate, FlankWingRDraw, FlankWingRSpawn, FlankWingRDestroy,
-                flankWingRTable[0], 540, 100, nullptr, FlankWingRAimedShotMove, FlankWingRAimedShotDraw,
-                Lines(flankWingRAimedShotPool, 5), 22, 27),
-      formation("rise wing L", RiseWingLUpdate, RiseWingLDraw, RiseWingLSpawn, RiseWingLDestroy, riseWingLTable[0], 0,
-                240, nullptr, RiseWingLAimedShotMove, RiseWingLAimedShotDraw, Lines(riseWingLAimedShotPool, 5), 22, 27),
-      formation("rise wing R", RiseWingRUpdate, RiseWingRDraw, RiseWingRSpawn, RiseWingRDestroy, riseWingRTable[0], 540,
-                240, nullptr, RiseWingRAimedShotMove, RiseWingRAimedShotDraw, Lines(riseWingRAimedShotPool, 5), 22, 27),
+                diverTrainRTable, 540, 20, {MOKSELA_DIVER_DROPS(DiverTrainR, diverTrainR)}),
+      formation("top wing L", TopWingLUpdate, TopWingLDraw, TopWingLSpawn, TopWingLDestroy, topWingLTable, 105, -100,
+                {MOKSELA_OWN_GROUP(TopWingLGradedLine1, Lines(topWingLGradedLine1Pool, 4), kBallBox),
+                 MOKSELA_OWN_GROUP(TopWingLGradedLine2, Lines(topWingLGradedLine2Pool, 5), kBallBox)}),
+      formation("top wing R", TopWingRUpdate, TopWingRDraw, TopWingRSpawn, TopWingRDestroy, topWingRTable, 435, -100,
+                {MOKSELA_OWN_GROUP(TopWingRGradedLine1, Lines(topWingRGradedLine1Pool, 4), kBallBox),
+                 MOKSELA_OWN_GROUP(TopWingRGradedLine2, Lines(topWingRGradedLine2Pool, 5), kBallBox)}),
+      formation("bottom wing L", BottomWingLUpdate, BottomWingLDraw, BottomWingLSpawn, BottomWingLDestroy,
+                bottomWingLTable, 105, 480,
+                {MOKSELA_OWN_GROUP(BottomWingLGradedLine1, Lines(bottomWingLGradedLine1Pool, 4), kBallBox),
+                 MOKSELA_OWN_GROUP(BottomWingLGradedLine2, Lines(bottomWingLGradedLine2Pool, 5), kBallBox)}),
+      formation("bottom wing R", BottomWingRUpdate, BottomWingRDraw, BottomWingRSpawn, BottomWingRDestroy,
+                bottomWingRTable, 435, 480,
+                {MOKSELA_OWN_GROUP(BottomWingRGradedLine1, Lines(bottomWingRGradedLine1Pool, 4), kBallBox),
+                 MOKSELA_OWN_GROUP(BottomWingRGradedLine2, Lines(bottomWingRGradedLine2Pool, 5), kBallBox)}),
+      formation("flank wing L", FlankWingLUpdate, FlankWingLDraw, FlankWingLSpawn, FlankWingLDestroy, flankWingLTable,
+                0, 100, {MOKSELA_OWN_GROUP(FlankWingLAimedShot, Lines(flankWingLAimedShotPool, 5), kWingShotBox)}),
+      formation("flank wing R", FlankWingRUpdate, FlankWingRDraw, FlankWingRSpawn, FlankWingRDestroy, flankWingRTable,
+                540, 100, {MOKSELA_OWN_GROUP(FlankWingRAimedShot, Lines(flankWingRAimedShotPool, 5), kWingShotBox)}),
+      formation("rise wing L", RiseWingLUpdate, RiseWingLDraw, RiseWingLSpawn, RiseWingLDestroy, riseWingLTable, 0, 240,
+                {MOKSELA_OWN_GROUP(RiseWingLAimedShot, Lines(riseWingLAimedShotPool, 5), kWingShotBox)}),
+      formation("rise wing R", RiseWingRUpdate, RiseWingRDraw, RiseWingRSpawn, RiseWingRDestroy, riseWingRTable, 540,
+                240, {MOKSELA_OWN_GROUP(RiseWingRAimedShot, Lines(riseWingRAimedShotPool, 5), kWingShotBox)}),
   };
 }
 
@@ -212,20 +370,21 @@ TEST_F(FamilyRun, EveryFamilyEntersFliesOutFiresKillsAndExplodes) {
     StageReset();
     blendEffects = 1;
     gameMode = 1;
-    hardMode = 1;  // lets the rise wings fire
+    hardMode = 1;  // lets the rise wings and the bottom wings fire
     playerAlive = 1;
     playerX = 300;
     playerY = 700;  // below the screen: the aimed shots fly down through it
     spawning = true;
-    bool fired = false;
-    Shot shot{};
     frameBody = [&] {
       f.update();
       f.draw();
       if (spawning) f.spawn();
-      if (f.fire) f.fire();
-      f.moveShots();
-      f.drawShots();
+      for (Group& g : f.groups)
+        if (g.fire) g.fire();
+      for (Group& g : f.groups) {
+        g.move();
+        g.draw();
+      }
     };
     // Entry: the frame a slot is spawned it stands at its entry point.
     int frame = 0;
@@ -238,35 +397,44 @@ TEST_F(FamilyRun, EveryFamilyEntersFliesOutFiresKillsAndExplodes) {
     if (!std::isnan(f.entryX)) {
       EXPECT_EQ(*f.x, f.entryX);
     }
-    EXPECT_EQ(*f.y, f.entryY);
-    // Flight: it fires on the way and leaves, parked off the playfield.
-    for (frame = 0; *f.active && frame < 2000; ++frame) {
-      Pass();
-      fired = fired || f.shot(shot);
+    if (!std::isnan(f.entryY)) {
+      EXPECT_EQ(*f.y, f.entryY);
     }
+    // Flight: it leaves and is parked off the playfield; nothing reaches
+    // the ship below the screen.
+    for (frame = 0; *f.active && frame < 2000; ++frame) Pass();
     EXPECT_EQ(*f.active, 0);
     EXPECT_TRUE(*f.x < 0 || *f.y > 2000) << *f.x << "," << *f.y;
-    EXPECT_TRUE(fired);
     EXPECT_EQ(playerAlive, 1);
 
-    // A bullet in flight meets the ship: put the ship where that bullet's
-    // box will be after its next move.
+    // Every group fires while the wave is on, and a bullet of it in flight
+    // meets the ship: put the ship where that bullet's box will be after
+    // its next move.
     spawning = true;
-    for (frame = 0; !f.shot(shot) && frame < 2000; ++frame) Pass();
-    ASSERT_TRUE(f.shot(shot));
-    playerX = shot.x + shot.vx * frameDelta - f.boxX;
-    playerY = shot.y + shot.vy * frameDelta - f.boxY;
-    Pass();
-    EXPECT_EQ(playerAlive, 0);
-    playerAlive = 1;
-    playerX = 300;
-    playerY = 700;
+    for (Group& g : f.groups) {
+      SCOPED_TRACE(g.name);
+      Shot shot{};
+      for (frame = 0; !g.shot(shot) && frame < 3000; ++frame) Pass();
+      ASSERT_TRUE(g.shot(shot));
+      playerX = shot.x + shot.vx * frameDelta - g.boxX;
+      playerY = shot.y + shot.vy * frameDelta - g.boxY;
+      Pass();
+      EXPECT_EQ(playerAlive, 0);
+      playerAlive = 1;
+      playerX = 300;
+      playerY = 700;
+    }
 
-    // Destroyed: two passes of its explosion, the sound once a pass.
-    while (!*f.active) Pass();
+    // Destroyed by the hit pass: a wide shot on the craft once it is low
+    // enough to be hit. Two passes of its explosion, the sound once a pass.
+    while (!*f.active || *f.y < 0) Pass();
     spawning = false;
     Pass();
-    f.destroy(0);  // the swarm's case destroys its own slot
+    f.parkOthers();
+    wideShots[1] = {TruncToInt(*f.x), TruncToInt(*f.y), 0, 0, 1};
+    PlayerWeaponsUpdate();
+    wideShots[1].active = 0;
+    EXPECT_EQ(*f.destroyed, 1);
     const size_t before = reports_.size();
     int frames = 0;
     while (*f.destroyed && frames < 100) {
@@ -279,6 +447,63 @@ TEST_F(FamilyRun, EveryFamilyEntersFliesOutFiresKillsAndExplodes) {
       if (reports_[i] == "sound play " + std::to_string(sndBOM)) ++sounds;
     EXPECT_EQ(sounds, 2);
     EXPECT_EQ(*f.active, 0);
+    frameBody = nullptr;
+  }
+}
+
+// The lock-on missiles of the player reach the spinners and side craft
+// through their markers: a locked marker follows its craft, the last
+// missile of a burst homes on it and destroys the craft, whose explosion
+// then plays and clears the marker.
+TEST_F(FamilyRun, LockOnMissilesDestroyTheCraftTheyAreLockedOn) {
+  struct Case {
+    const char* name;
+    void (*update)(), (*draw)(), (*spawn)(), (*lock)(int), (*launch)(), (*move)();
+    LockMarker* markers;
+    float* y;
+    int* destroyed;
+    int* active;
+    float shipX;  // the missiles curve away to one side before they home
+  } cases[] = {
+      {"spinner L", SpinnerLUpdate, SpinnerLDraw, SpinnerLSpawn, SpinnerLMarkLock, LockMissileSpinnerLLaunch,
+       LockMissileSpinnerLMove, spinnerLMarkers, &spinnerLTable[0].y, &spinnerLTable[0].destroyed,
+       &spinnerLTable[0].active, 450},
+      {"spinner R", SpinnerRUpdate, SpinnerRDraw, SpinnerRSpawn, SpinnerRMarkLock, LockMissileSpinnerRLaunch,
+       LockMissileSpinnerRMove, spinnerRMarkers, &spinnerRTable[0].y, &spinnerRTable[0].destroyed,
+       &spinnerRTable[0].active, 130},
+      {"side craft L", SideCraftLUpdate, SideCraftLDraw, SideCraftLSpawn, SideCraftLMarkLock,
+       LockMissileSideCraftLLaunch, LockMissileSideCraftLMove, sideCraftLMarkers, &sideCraftLTable[0].y,
+       &sideCraftLTable[0].destroyed, &sideCraftLTable[0].active, 450},
+      {"side craft R", SideCraftRUpdate, SideCraftRDraw, SideCraftRSpawn, SideCraftRMarkLock,
+       LockMissileSideCraftRLaunch, LockMissileSideCraftRMove, sideCraftRMarkers, &sideCraftRTable[0].y,
+       &sideCraftRTable[0].destroyed, &sideCraftRTable[0].active, 130},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StageReset();
+    blendEffects = 1;
+    playerAlive = 1;
+    playerX = c.shipX;
+    playerY = 400;
+    frameBody = [&] {
+      c.update();
+      c.draw();
+      c.launch();
+      c.move();
+    };
+    c.spawn();
+    c.lock(0);
+    int frame = 0;
+    while (!*c.destroyed && *c.active && frame < 1000) {
+      Pass();
+      ++frame;
+    }
+    ASSERT_EQ(*c.destroyed, 1) << "after " << frame << " frames";
+    for (frame = 0; *c.destroyed && frame < 100; ++frame) Pass();
+    EXPECT_EQ(frame, 16);
+    EXPECT_EQ(*c.active, 0);
+    EXPECT_EQ(*c.y, kParkY);
+    EXPECT_EQ(c.markers[0].locked, 0);  // the end of the explosion clears the marker
     frameBody = nullptr;
   }
 }

@@ -91,6 +91,68 @@ TEST_F(TemplateTest, SpawnsDrawTheirRandomNumbersInOrder) {
          EXPECT_EQ(flankDiverLTable[1].vx, d[0] % 80 + 70);
          EXPECT_EQ(flankDiverLTable[1].vy, d[1] % 80 + 80);
        }},
+      {"bomber",
+       [] {
+         OccupyAllBut(bomberTable, 2);
+         BomberSpawn();
+       },
+       3,
+       [](const std::vector<int>& d) {
+         EXPECT_EQ(bomberTable[2].x, d[0] % 400 + 80);
+         EXPECT_EQ(bomberTable[2].y, -100);
+         EXPECT_EQ(bomberTable[2].vx, d[1] % 50 + 50);
+         EXPECT_EQ(bomberTable[2].vy, d[2] % 68 + 52);
+       }},
+      {"spinner",
+       [] {
+         OccupyAllBut(spinnerRTable, 1);
+         spinnerRTable[1].angle = 140;
+         SpinnerRSpawn();
+       },
+       3,
+       [](const std::vector<int>& d) {
+         EXPECT_EQ(spinnerRTable[1].x, 540);
+         EXPECT_EQ(spinnerRTable[1].y, d[0] % 100);
+         EXPECT_EQ(spinnerRTable[1].vx, 100 - d[1] % 50);
+         EXPECT_EQ(spinnerRTable[1].vy, 90 - d[2] % 50);
+         EXPECT_EQ(spinnerRTable[1].angle, 140);  // the spawn leaves the angle
+       }},
+      {"side craft",  // no vy is drawn
+       [] {
+         OccupyAllBut(sideCraftLTable, 0);
+         SideCraftLSpawn();
+       },
+       2,
+       [](const std::vector<int>& d) {
+         EXPECT_EQ(sideCraftLTable[0].x, 10);
+         EXPECT_EQ(sideCraftLTable[0].y, d[0] % 200);
+         EXPECT_EQ(sideCraftLTable[0].vx, d[1] % 50 + 50);
+         EXPECT_EQ(sideCraftLTable[0].vy, 0);
+       }},
+      {"cruiser",  // only vy is drawn
+       [] { CruiserRSpawn(); }, 1,
+       [](const std::vector<int>& d) {
+         EXPECT_EQ(cruiserRTable[0].x, 540);
+         EXPECT_EQ(cruiserRTable[0].y, -160);
+         EXPECT_EQ(cruiserRTable[0].vy, d[0] % 80 + 80);
+         EXPECT_EQ(cruiserRTable[0].vx, 0);
+       }},
+      {"bomber drop shot",
+       [] {
+         OccupyAllBut(bomberDropShot4Pool, 1);
+         BomberDropShot4Fire();
+       },
+       1,
+       [](const std::vector<int>& d) {
+         EXPECT_EQ(bomberDropShot4Pool[1].vy, d[0] % 50 + 100);
+         EXPECT_EQ(bomberDropShot4Pool[1].vx, 46);
+       }},
+      {"side craft aimed shot",
+       [] {
+         OccupyAllBut(sideCraftRAimedShotPool, 2);
+         SideCraftRAimedShotFire();
+       },
+       1, [](const std::vector<int>& d) { EXPECT_EQ(sideCraftRAimedShotPool[2].speed, d[0] % 50 + 150); }},
       {"swarm aimed shot",
        [] {
          swarmTable[2].x = 100;
@@ -147,6 +209,12 @@ TEST_F(TemplateTest, EntryPointsMoveWithTheLayout) {
     for (int call = 0; call < 30; ++call) RiseWingLSpawn();
     SwarmSpawn(0);
     GunshipSpawn();
+    BomberSpawn();
+    SpinnerRSpawn();
+    SideCraftLSpawn();
+    CruiserLSpawn();
+    for (int call = 0; call < 60; ++call) TopWingRSpawn();
+    for (int call = 0; call < 30; ++call) BottomWingLSpawn();
     EXPECT_EQ(lightFighterLTable[3].x, 140 + dx);
     EXPECT_EQ(diverRTable[2].x, 540 + dx);
     EXPECT_EQ(flankDiverLTable[0].x, 10 + dx);
@@ -157,6 +225,15 @@ TEST_F(TemplateTest, EntryPointsMoveWithTheLayout) {
     EXPECT_GE(swarmTable[0].x, 120 + dx);
     EXPECT_LT(swarmTable[0].x, 440 + dx);
     EXPECT_GE(gunshipTable[0].x, 130 + dx);
+    EXPECT_GE(bomberTable[0].x, 80 + dx);
+    EXPECT_LT(bomberTable[0].x, 480 + dx);
+    EXPECT_EQ(spinnerRTable[0].x, 540 + dx);
+    EXPECT_EQ(sideCraftLTable[2].x, 10 + dx);
+    EXPECT_EQ(cruiserLTable[0].x, -100 + dx);
+    EXPECT_EQ(topWingRTable[1].x, 435 + dx);
+    EXPECT_EQ(topWingRTable[1].y, -100);
+    EXPECT_EQ(bottomWingLTable[0].x, 105 + dx);
+    EXPECT_EQ(bottomWingLTable[0].y, static_cast<float>(l->screenHeight));
   }
 }
 
@@ -192,6 +269,22 @@ TEST_F(TemplateTest, ExitsParkAtTheFamilysPlace) {
        -100, -1, 0, kParkX, false},
       {"swarm", &swarmTable[5].x, &swarmTable[5].y, &swarmTable[5].active, [] { SwarmUpdate(5, 0); }, -80, -80, 640.5f,
        0, kParkX, false},
+      {"bomber left", &bomberTable[1].x, &bomberTable[1].y, &bomberTable[1].active, BomberUpdate, 20, 100, 19.5f, 100,
+       kParkX, false},
+      {"bomber bottom", &bomberTable[1].x, &bomberTable[1].y, &bomberTable[1].active, BomberUpdate, 300, 480, 300, 481,
+       kParkX, false},
+      {"spinner bottom", &spinnerLTable[2].x, &spinnerLTable[2].y, &spinnerLTable[2].active, SpinnerLUpdate, 300, 480,
+       300, 481, 280, true},
+      {"spinner right", &spinnerRTable[0].x, &spinnerRTable[0].y, &spinnerRTable[0].active, SpinnerRUpdate, 540, 100,
+       541, 100, 280, true},
+      {"side craft left", &sideCraftRTable[1].x, &sideCraftRTable[1].y, &sideCraftRTable[1].active, SideCraftRUpdate,
+       10, 100, 9.5f, 100, 280, true},
+      {"cruiser bottom", &cruiserLTable[0].x, &cruiserLTable[0].y, &cruiserLTable[0].active, CruiserLUpdate, -100, 480,
+       -100, 481, kParkX, false},
+      {"top wing right", &topWingLTable[3].x, &topWingLTable[3].y, &topWingLTable[3].active, TopWingLUpdate, 540, -100,
+       541, -100, kParkX, false},
+      {"bottom wing left", &bottomWingRTable[4].x, &bottomWingRTable[4].y, &bottomWingRTable[4].active,
+       BottomWingRUpdate, 0, 480, -1, 480, kParkX, false},
   };
   frameDelta = 0.0f;
   for (const Layout* l : {&layout640, &layout800}) {
@@ -260,6 +353,7 @@ TEST_F(TemplateTest, ExplosionsPlayTwoPassesThenPark) {
     std::function<void()> destroy;
     int frames;
     bool drifts;
+    bool stopsOnlyBlended = false;  // the flank and rise wings
   } cases[] = {
       {"gunship", &gunshipTable[2].x, &gunshipTable[2].y, &gunshipTable[2].vx, &gunshipTable[2].active,
        &gunshipTable[2].destroyed, GunshipDraw, [] { GunshipDestroy(2); }, 20, false},
@@ -283,9 +377,22 @@ TEST_F(TemplateTest, ExplosionsPlayTwoPassesThenPark) {
        &diverTrainRTable[3].active, &diverTrainRTable[3].destroyed, DiverTrainRDraw, [] { DiverTrainRDestroy(3); }, 16,
        false},
       {"flank wing", &flankWingLTable[1].x, &flankWingLTable[1].y, &flankWingLTable[1].vx, &flankWingLTable[1].active,
-       &flankWingLTable[1].destroyed, FlankWingLDraw, [] { FlankWingLDestroy(1); }, 16, false},
+       &flankWingLTable[1].destroyed, FlankWingLDraw, [] { FlankWingLDestroy(1); }, 16, false, true},
       {"rise wing", &riseWingRTable[1].x, &riseWingRTable[1].y, &riseWingRTable[1].vx, &riseWingRTable[1].active,
-       &riseWingRTable[1].destroyed, RiseWingRDraw, [] { RiseWingRDestroy(1); }, 16, false},
+       &riseWingRTable[1].destroyed, RiseWingRDraw, [] { RiseWingRDestroy(1); }, 16, false, true},
+      {"bomber", &bomberTable[0].x, &bomberTable[0].y, &bomberTable[0].vx, &bomberTable[0].active,
+       &bomberTable[0].destroyed, BomberDraw, [] { BomberDestroy(0); }, 16, false},
+      {"spinner", &spinnerLTable[1].x, &spinnerLTable[1].y, &spinnerLTable[1].vx, &spinnerLTable[1].active,
+       &spinnerLTable[1].destroyed, SpinnerLDraw, [] { SpinnerLDestroy(1); }, 16, false},
+      {"side craft", &sideCraftRTable[2].x, &sideCraftRTable[2].y, &sideCraftRTable[2].vx, &sideCraftRTable[2].active,
+       &sideCraftRTable[2].destroyed, SideCraftRDraw, [] { SideCraftRDestroy(2); }, 16, false},
+      {"cruiser", &cruiserLTable[0].x, &cruiserLTable[0].y, &cruiserLTable[0].vy, &cruiserLTable[0].active,
+       &cruiserLTable[0].destroyed, CruiserLDraw, [] { CruiserLDestroy(0); }, 16, true},
+      {"top wing", &topWingRTable[2].x, &topWingRTable[2].y, &topWingRTable[2].vx, &topWingRTable[2].active,
+       &topWingRTable[2].destroyed, TopWingRDraw, [] { TopWingRDestroy(2); }, 16, false},
+      {"bottom wing", &bottomWingLTable[0].x, &bottomWingLTable[0].y, &bottomWingLTable[0].vx,
+       &bottomWingLTable[0].active, &bottomWingLTable[0].destroyed, BottomWingLDraw, [] { BottomWingLDestroy(0); }, 16,
+       false},
   };
   for (int blend : {1, 0}) {
     blendEffects = blend;
@@ -302,8 +409,8 @@ TEST_F(TemplateTest, ExplosionsPlayTwoPassesThenPark) {
       EXPECT_EQ(*c.destroyed, 1);
       EXPECT_EQ(*c.active, 1);
       EXPECT_EQ(*c.x, 200);
-      // The wings stop only while the explosion is blended.
-      const bool stops = !c.drifts && !(blend == 0 && std::string(c.name).find("wing") != std::string::npos);
+      // The flank and rise wings stop only while the explosion is blended.
+      const bool stops = !c.drifts && !(blend == 0 && c.stopsOnlyBlended);
       EXPECT_EQ(*c.vx, stops ? 0 : 50);
       c.draw();
       EXPECT_EQ(*c.destroyed, 0);
@@ -353,6 +460,18 @@ TEST_F(TemplateTest, FormationsLaunchOnTheirCounters) {
        {{100, 601}, {200, 701}, {300, 801}, {400, 901}, {500, 1001}}},
       {"flank wing", flankWingRTable, FlankWingRSpawn, 330, {{30, 181}, {60, 211}, {90, 241}, {120, 271}, {150, 301}}},
       {"rise wing", riseWingLTable, RiseWingLSpawn, 160, {{30}, {60}, {90}, {120}, {150}}},
+      // A launch sets the slot's own counter back to 0: each slot comes round
+      // again 30·(i+1) calls later.
+      {"top wing",
+       topWingRTable,
+       TopWingRSpawn,
+       330,
+       {{30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330},
+        {60, 120, 180, 240, 300},
+        {90, 180, 270},
+        {120, 240},
+        {150, 300}}},
+      {"bottom wing", bottomWingLTable, BottomWingLSpawn, 160, {{30, 60, 90, 120, 150}, {60, 120}, {90}, {120}, {150}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,6 +498,19 @@ TEST_F(TemplateTest, FormationsLaunchOnTheirCounters) {
     if (flankWingLTable[0].active) relaunch = call;
   }
   EXPECT_EQ(relaunch, 181);
+  // A top wing's counter went back to 0 at its launch: still flying at its
+  // next chance (call 60), it comes round once the counter has passed 150.
+  StageReset();
+  for (int call = 1; call <= 100; ++call) TopWingLSpawn();
+  EXPECT_EQ(topWingLTable[0].active, 1);
+  EXPECT_EQ(topWingLTable[0].launchCounter, 70);
+  topWingLTable[0].active = 0;
+  relaunch = 0;
+  for (int call = 101; call <= 400 && !relaunch; ++call) {
+    TopWingLSpawn();
+    if (topWingLTable[0].active) relaunch = call;
+  }
+  EXPECT_EQ(relaunch, 211);
 }
 
 // A launched wing stands still for one frame, then flies its windows; the
@@ -518,6 +650,150 @@ TEST_F(TemplateTest, SwarmWreckSinksOnlyUnderAFixedFall) {
     EXPECT_EQ(s.x, 200) << pattern;
     EXPECT_FLOAT_EQ(s.y, pattern == 4 ? 112 : 100) << pattern;
   }
+}
+
+// A top wing dives, swerves and runs flat out, firing its first line in the
+// second window and its second line in the third, each from its own slot;
+// the bottom wings climb and fire only in the hard mode.
+TEST_F(TemplateTest, TopAndBottomWingsFlyTheirScheduleAndFireTheirLines) {
+  TopWingRSpawnOne(3);
+  EXPECT_EQ(topWingRTable[3].x, 435);
+  EXPECT_EQ(topWingRTable[3].y, -100);
+  frameDelta = 0.1f;
+  TopWingRUpdate();
+  EXPECT_EQ(topWingRTable[3].y, -100);  // velocity was still 0
+  EXPECT_EQ(topWingRTable[3].vy, 220);
+  EXPECT_FLOAT_EQ(topWingRTable[3].patternTimer, 2.5f);  // 25 per second
+  struct Window {
+    float t;  // the timer before the call
+    float vx, vy;
+    int line1, line2;  // active records of the lines after the call
+  } windows[] = {{10.0f, -110, 220, 4, 0}, {20.0f, -210, 220, 4, 5}, {30.0f, -310, 220, 4, 5}, {50.0f, -410, 0, 4, 5}};
+  for (const Window& w : windows) {
+    topWingRTable[3].patternTimer = w.t;
+    TopWingRUpdate();
+    EXPECT_EQ(topWingRTable[3].vx, w.vx) << w.t;
+    EXPECT_EQ(topWingRTable[3].vy, w.vy) << w.t;
+    int n1 = 0, n2 = 0;
+    for (const LineShot& s : topWingRGradedLine1Pool) n1 += s.active;
+    for (const LineShot& s : topWingRGradedLine2Pool) n2 += s.active;
+    EXPECT_EQ(n1, w.line1) << w.t;
+    EXPECT_EQ(n2, w.line2) << w.t;
+  }
+  // Slots 0 and 1 were parked by the first update: the lines start there.
+  EXPECT_EQ(topWingRGradedLine1Pool[2].x, kParkX + 40);
+  EXPECT_EQ(topWingRGradedLine1Pool[2].speed, 310);
+  EXPECT_EQ(topWingRGradedLine2Pool[4].y, kParkY + 50);
+  EXPECT_EQ(topWingRGradedLine2Pool[4].speed, 340);
+  // Past 101 the timer starts again.
+  topWingRTable[3].patternTimer = 100.0f;
+  TopWingRUpdate();
+  EXPECT_EQ(topWingRTable[3].patternTimer, 0);
+
+  BottomWingLSpawnOne(0);
+  EXPECT_EQ(bottomWingLTable[0].y, 480);
+  BottomWingLUpdate();
+  EXPECT_EQ(bottomWingLTable[0].active, 1);  // y 480 is not beyond the bottom
+  bottomWingLTable[0].patternTimer = 12.0f;
+  BottomWingLUpdate();
+  EXPECT_EQ(bottomWingLTable[0].vy, -220);
+  EXPECT_EQ(bottomWingLGradedLine1Pool[0].active, 0);
+  hardMode = 1;
+  bottomWingLTable[0].patternTimer = 12.0f;
+  BottomWingLUpdate();
+  EXPECT_EQ(bottomWingLGradedLine1Pool[0].active, 1);
+  EXPECT_EQ(bottomWingLGradedLine1Pool[3].speed, 140);
+}
+
+// The spinner's body turns 7 degrees a draw, 357 → 0, parked or not; an
+// exploding spinner does not turn. Neither the reset nor a spawn sets it.
+TEST_F(TemplateTest, SpinnerAngleTurnsAndWraps) {
+  SpinnerRecord& r = spinnerLTable[0];
+  std::vector<int> seen;
+  r.angle = 343;
+  for (int d = 0; d < 4; ++d) {
+    SpinnerLDraw();
+    seen.push_back(r.angle);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{350, 357, 0, 7}));
+  r.angle = 355;
+  SpinnerLDraw();
+  EXPECT_EQ(r.angle, 0);  // 362 is past a whole turn
+  r.angle = 21;
+  r.active = 1;
+  SpinnerLDestroy(0);
+  SpinnerLDraw();
+  EXPECT_EQ(r.angle, 21);
+  StageReset();
+  EXPECT_EQ(r.angle, 21);
+  SpinnerLSpawn();
+  EXPECT_EQ(r.angle, 21);
+}
+
+// Spinners and side craft clear a locked marker only when they leave through
+// a side and the marker stands outside x 30..540; the bottom exit and the
+// first update after a reset leave it alone.
+TEST_F(TemplateTest, CrossingCraftClearMarkersOnlyThroughTheSides) {
+  frameDelta = 0.0f;
+  for (const Layout* l : {&layout640, &layout800}) {
+    layout = l;
+    StageReset();
+    const int dx = l->offsetX;
+    SpinnerRUpdate();  // parks the reset slots at (280, 2550)
+    EXPECT_EQ(spinnerRMarkers[0].x, -500);
+    EXPECT_EQ(spinnerRTable[0].x, 280 + dx);
+    sideCraftLMarkers[0] = {30 + dx, 100, 1, 0};   // inside: kept
+    sideCraftLMarkers[1] = {541 + dx, 100, 1, 0};  // outside: cleared
+    sideCraftLMarkers[2] = {600 + dx, 100, 1, 0};  // its craft leaves by the bottom
+    for (int i = 0; i < 3; ++i) {
+      sideCraftLTable[i].active = 1;
+      sideCraftLTable[i].x = static_cast<float>(541 + dx);
+      sideCraftLTable[i].y = 100;
+    }
+    sideCraftLTable[2].x = 300;
+    sideCraftLTable[2].y = static_cast<float>(l->screenHeight + 1);
+    SideCraftLUpdate();
+    EXPECT_EQ(sideCraftLMarkers[0].locked, 1);
+    EXPECT_EQ(sideCraftLMarkers[1].locked, 0);
+    EXPECT_EQ(sideCraftLMarkers[1].x, 290 + dx);
+    EXPECT_EQ(sideCraftLMarkers[2].locked, 1);
+    EXPECT_EQ(sideCraftLMarkers[2].x, 600 + dx);
+    // A locked marker follows its craft at +10 and is cleared when the
+    // explosion ends.
+    sideCraftLTable[0] = FlyerRecord{};
+    sideCraftLTable[0].active = 1;
+    sideCraftLTable[0].x = 200.7f;
+    sideCraftLTable[0].y = 100.2f;
+    SideCraftLDraw();
+    EXPECT_EQ(sideCraftLMarkers[0].x, 210);
+    EXPECT_EQ(sideCraftLMarkers[0].y, 110);
+    SideCraftLDestroy(0);
+    for (int f = 0; f < 16; ++f) SideCraftLDraw();
+    EXPECT_EQ(sideCraftLTable[0].active, 0);
+    EXPECT_EQ(sideCraftLMarkers[0].locked, 0);
+    EXPECT_EQ(sideCraftLMarkers[0].x, 290 + dx);
+  }
+}
+
+// A bomber waits at (-500, -500) after the reset; its first update parks it
+// through the x < 20 bound. A live bomber only falls.
+TEST_F(TemplateTest, BomberFallsOnlyAndIsParkedAfterTheReset) {
+  EXPECT_EQ(bomberTable[1].y, kParkHighY);
+  BomberUpdate();
+  EXPECT_EQ(bomberTable[1].x, kParkX);
+  EXPECT_EQ(bomberTable[1].y, kParkY);
+  BomberSpawn();
+  const float x = bomberTable[1].x, vy = bomberTable[1].vy;
+  EXPECT_GT(bomberTable[1].vx, 0);
+  frameDelta = 0.5f;
+  BomberUpdate();
+  BomberUpdate();  // stage 2 moves the bombers twice a frame
+  EXPECT_EQ(bomberTable[1].x, x);
+  EXPECT_FLOAT_EQ(bomberTable[1].y, -100 + vy);
+  // The flames count in frame1, 0..19.
+  bomberTable[1].frame1 = 19;
+  BomberDraw();
+  EXPECT_EQ(bomberTable[1].frame1, 0);
 }
 
 }  // namespace
