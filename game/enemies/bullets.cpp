@@ -110,7 +110,6 @@ void FallingGroupDraw(FallingShot* shots, int count, const FallingGroupDesc& d) 
 
 void SwingingChainMove(ChainSegment (*rows)[7], int slotCount, const SwingingChainDesc& d) {
   const float dt = frameDelta;
-  const float swingStep = static_cast<float>(kPi / 160.0);
   const float right = BoundValue(kScreenRight), bottom = BoundValue(kScreenBottom);
   for (int i = 0; i < slotCount; ++i) {
     ChainSegment* row = rows[i];
@@ -121,7 +120,7 @@ void SwingingChainMove(ChainSegment (*rows)[7], int slotCount, const SwingingCha
         c.x += d.side * (std::cos(c.angle) * c.speed * dt);
         // The swing turns by a fixed step per call, not per second.
         c.swingTimer += 20.0f * dt;
-        if (c.swingTimer >= 0.0f && c.swingTimer <= 17.0f) c.angle += d.side * swingStep;
+        if (c.swingTimer >= 0.0f && c.swingTimer <= 17.0f) c.angle += d.side * d.swingStep;
         if (c.swingTimer >= 17.0f) c.swingTimer = 18.0f;
         const float drift = static_cast<float>(16 - 7 * s);
         c.y -= c.driftY * dt;
@@ -136,7 +135,7 @@ void SwingingChainMove(ChainSegment (*rows)[7], int slotCount, const SwingingCha
         c.angle = d.startAngle;
         c.driftX = c.driftY = 0.0f;
       }
-      TestShip(d.box, c.x, c.y);
+      if (d.testsRetired || c.active != 0) TestShip(d.box, c.x, c.y);
     }
   }
 }
@@ -147,9 +146,11 @@ int ChainDrawAngle(const SwingingChainDesc& d, float angle) {
 
 void SwingingChainDraw(ChainSegment (*rows)[7], int slotCount, const SwingingChainDesc& d) {
   for (int i = 0; i < slotCount; ++i)
-    for (const ChainSegment& c : rows[i]) {
+    for (int s = 0; s < 7; ++s) {
+      const ChainSegment& c = rows[i][s];
       if (c.active == 0) continue;
       const int X = TruncToInt(c.x), Y = TruncToInt(c.y);
-      zuDraw::DrawObjectRotated(X, Y, X + 30, Y + 30, ChainDrawAngle(d, c.angle), *d.picture, 0, 0, 30, 30);
+      const int* picture = s == 6 && d.headPicture != nullptr ? d.headPicture : d.picture;
+      zuDraw::DrawObjectRotated(X, Y, X + 30, Y + 30, ChainDrawAngle(d, c.angle), *picture, 0, 0, 30, 30);
     }
 }

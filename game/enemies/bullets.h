@@ -228,6 +228,16 @@ struct SwingingChainDesc {
   float drawBase = 0;  // drawn at int(drawBase − heading in degrees)
   const int* picture = nullptr;
   BulletBox box = {};
+  // The turn of the heading in each frame of the swing, whatever frameDelta.
+  float swingStep = static_cast<float>(kPi / 160.0);
+  // The picture of the head (the last, fastest segment); null: `picture`.
+  const int* headPicture = nullptr;
+  // Whether a retired segment is still tested against the ship where it
+  // lies (the gunship's are; a boss's are not).
+  bool testsRetired = true;
+  // Added to the launch x after originX, for a chain whose launch point is
+  // written as an offset from another chain's.
+  float originShiftX = 0.0f;
 };
 
 template <class Slot>
@@ -240,7 +250,7 @@ void SwingingChainFire(ChainSegment (*rows)[7], const Slot* slots, int slotCount
       c.swingTimer = 0.0f;
       c.angle = d.startAngle;
       c.driftX = c.driftY = 0.0f;
-      c.x = slots[i].x + d.originX;
+      c.x = slots[i].x + d.originX + d.originShiftX;
       c.y = slots[i].y + d.originY;
       for (int r = 0; r < 7; ++r) rows[i][r].speed = d.speeds[r];
     }

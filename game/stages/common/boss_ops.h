@@ -11,6 +11,7 @@
 
 #include "game/enemies/fan_volley.h"
 #include "game/stages/common/boss_core.h"
+#include "game/stages/weapons/curving_stream.h"
 #include "game/stages/weapons/dropped_pair.h"
 #include "game/stages/weapons/falling_spread.h"
 #include "game/stages/weapons/graded_line.h"
@@ -18,6 +19,7 @@
 #include "game/stages/weapons/pellet.h"
 #include "game/stages/weapons/quad_shot.h"
 #include "game/stages/weapons/spiral.h"
+#include "game/stages/weapons/swinging_chain.h"
 
 #define MOKSELA_BOSS_DECLARE_OPS(Kind, Name, pool, Record, dims, reset, block, ...) \
   MOKSELA_BOSS_DECLARE_##Kind(Name, __VA_ARGS__)
@@ -37,3 +39,7 @@
 #define MOKSELA_BOSS_DECLARE_FallingSpread(Name, ...) __VA_OPT__(MOKSELA_FALLING_SPREAD_DECLARE_OPS(Name, __VA_ARGS__))
 #define MOKSELA_BOSS_DECLARE_HeavyDrop(Name, ...) __VA_OPT__(MOKSELA_HEAVY_DROP_DECLARE_OPS(Name))
 #define MOKSELA_BOSS_DECLARE_Pellet(Name, ...) __VA_OPT__(MOKSELA_PELLET_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_CurvingStream(Name, ...) __VA_OPT__(MOKSELA_CURVING_STREAM_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_SwingingChain(Name, ...) __VA_OPT__(MOKSELA_SWINGING_CHAIN_DECLARE_OPS(Name))
+// The aimed rings are written with the stage-2 boss.
+#define MOKSELA_BOSS_DECLARE_AimedRing(Name, ...) __VA_OPT__(MOKSELA_AIMED_RING_DECLARE_OPS(Name))

@@ -32,4 +32,9 @@
 #define MOKSELA_OPS_Pellet(Name, pool, Record, dims, reset, block, ...) \
   __VA_OPT__(MOKSELA_PELLET_OPS(Name, pool, __VA_ARGS__))
 
+#define MOKSELA_OPS_CurvingStream(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_CURVING_STREAM_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_SwingingChain(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_SWINGING_CHAIN_OPS(Name, pool, __VA_ARGS__))
+
 #include "game/enemies/pool_ops.h"

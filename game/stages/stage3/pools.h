@@ -1,27 +1,57 @@
 // The stage-3 boss's pools.
 //
-// Lines read X(Kind, Name, pool, Record, dims, reset, block); how to add an
-// instance or give a template its operations: game/stages/boss_pools.h.
+// Lines read X(Kind, Name, pool, Record, dims, reset, block, params); how to
+// add an instance or give a template its operations: game/stages/boss_pools.h.
+// The params column holds the instance's constants, read by its template
+// (game/stages/common/boss_core.h, game/stages/weapons/*.h); the operations
+// are written in game/stages/stage3/weapons.cpp.
 #pragma once
 
 #include "game/stages/boss_pools.h"
 
 // clang-format off
 #define MOKSELA_BOSS3_POOLS(X) \
-  X(Boss,            Boss3,                boss3,                        BossRecord,     ,     BossReset(800.0f, BossHitWords::Keep), Boss3) \
+  X(Boss,            Boss3,                boss3,                        BossRecord,     ,     BossReset(800.0f, BossHitWords::Keep), Boss3, \
+      (kBoss3Core)) \
   X(EmitterCounters, Boss3EmitterCounters, boss3EmitterCounters,         int32_t,        [6],  ResetCounter,                          Boss3) \
   X(LockTargets,     Boss3LockTargetsA,    boss3LockTargetsA,            LockMarker,     [3],  ResetLockMarker,                       Boss3) \
   X(LockTargets,     Boss3LockTargetsB,    boss3LockTargetsB,            LockMarker,     [3],  ResetLockMarker,                       Boss3) \
-  X(CurvingStream,   Boss3CurvingStream1,  boss3CurvingStream1Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3) \
-  X(CurvingStream,   Boss3CurvingStream2,  boss3CurvingStream2Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3) \
-  X(CurvingStream,   Boss3CurvingStream3,  boss3CurvingStream3Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3) \
-  X(CurvingStream,   Boss3CurvingStream4,  boss3CurvingStream4Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3) \
-  X(CurvingStream,   Boss3CurvingStream5,  boss3CurvingStream5Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3) \
-  X(CurvingStream,   Boss3CurvingStream6,  boss3CurvingStream6Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3) \
-  X(SwingingChain,   Boss3SwingingChain1,  boss3SwingingChain1Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3) \
-  X(SwingingChain,   Boss3SwingingChain2,  boss3SwingingChain2Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3) \
-  X(SwingingChain,   Boss3SwingingChain3,  boss3SwingingChain3Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3) \
-  X(SwingingChain,   Boss3SwingingChain4,  boss3SwingingChain4Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3) \
+  X(CurvingStream,   Boss3CurvingStream1,  boss3CurvingStream1Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .counter = &boss3EmitterCounters[0], .emitterX = 135, .emitterY = 135, \
+        .bands = kLeftHookBands, .bandCount = 8, .lastBandHi = 250, .mirror = 1, .rate = 20, .spacing = 3, \
+        .picture = &imgMOK4, .size = 30})) \
+  X(CurvingStream,   Boss3CurvingStream2,  boss3CurvingStream2Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .counter = &boss3EmitterCounters[1], .emitterX = 275, .emitterY = 135, \
+        .bands = kLeftHookBands, .bandCount = 8, .lastBandHi = 250, .mirror = -1, .rate = 20, .spacing = 3, \
+        .picture = &imgMOK4, .size = 30})) \
+  X(CurvingStream,   Boss3CurvingStream3,  boss3CurvingStream3Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .counter = &boss3EmitterCounters[2], .emitterX = 130, .emitterY = 130, \
+        .bands = kLeftHookBands, .bandCount = 10, .lastBandHi = 250, .mirror = 1, .rate = 30, .spacing = 3, \
+        .picture = &imgMOK5, .size = 40})) \
+  X(CurvingStream,   Boss3CurvingStream4,  boss3CurvingStream4Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .counter = &boss3EmitterCounters[3], .emitterX = 270, .emitterY = 130, \
+        .bands = kLeftHookBands, .bandCount = 10, .lastBandHi = 250, .mirror = -1, .rate = 30, .spacing = 3, \
+        .picture = &imgMOK5, .size = 40})) \
+  X(CurvingStream,   Boss3CurvingStream5,  boss3CurvingStream5Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .counter = &boss3EmitterCounters[4], .emitterX = 125, .emitterY = 105, \
+        .bands = kLeftHookBands, .bandCount = 14, .lastBandHi = 280, .mirror = 1, .rate = 40, .spacing = 3, \
+        .picture = &imgMOK6, .size = 50})) \
+  X(CurvingStream,   Boss3CurvingStream6,  boss3CurvingStream6Particles, StreamParticle, [50], ResetStreamParticle,                   Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .counter = &boss3EmitterCounters[5], .emitterX = 265, .emitterY = 105, \
+        .bands = kLeftHookBands, .bandCount = 14, .lastBandHi = 280, .mirror = -1, .rate = 40, .spacing = 3, \
+        .picture = &imgMOK6, .size = 50})) \
+  X(SwingingChain,   Boss3SwingingChain1,  boss3SwingingChain1Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3, \
+      ({.owner = &boss3, .chain = {.side = -1, .originX = 205, .originY = 30, .picture = &imgVAL3017A, .swingStep = TurnStep(280), \
+        .headPicture = &imgVALL3017}})) \
+  X(SwingingChain,   Boss3SwingingChain2,  boss3SwingingChain2Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3, \
+      ({.owner = &boss3, .chain = {.side = 1, .originX = 205, .originY = 30, .picture = &imgVAL3018A, .swingStep = TurnStep(280), \
+        .headPicture = &imgVALL3018}})) \
+  X(SwingingChain,   Boss3SwingingChain3,  boss3SwingingChain3Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3, \
+      ({.owner = &boss3, .chain = {.side = -1, .originX = 205, .originY = 20, .picture = &imgVAL3017A, .swingStep = TurnStep(320), \
+        .headPicture = &imgVALL3017, .originShiftX = -40}})) \
+  X(SwingingChain,   Boss3SwingingChain4,  boss3SwingingChain4Segments,  ChainSegment,   [7],  ResetChainSegment,                     Boss3, \
+      ({.owner = &boss3, .chain = {.side = 1, .originX = 205, .originY = 20, .picture = &imgVAL3018A, .swingStep = TurnStep(320), \
+        .headPicture = &imgVALL3018, .originShiftX = 40}})) \
   X(FanVolley,       Boss3FanVolley1,      boss3FanVolley1Shots,         FanShot,        [15], ResetFanShot,                          Boss3) \
   X(FanVolley,       Boss3FanVolley2,      boss3FanVolley2Shots,         FanShot,        [15], ResetFanShot,                          Boss3) \
   X(FanVolley,       Boss3FanVolley3,      boss3FanVolley3Shots,         FanShot,        [15], ResetFanShot,                          Boss3) \

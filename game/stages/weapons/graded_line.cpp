@@ -21,6 +21,23 @@ const GradedLookInfo& InfoOf(GradedLook look) { return kLooks[static_cast<int>(l
 
 constexpr int kAnimatedCells = 7;
 
+constexpr float kBendRate = 260.0f;
+constexpr float kBendEnd = 300.0f;
+
+// The drift of a bending shot in one frame, before its step along the
+// heading; in the frame its clock passes the end there is none.
+void Bend(LineShot& r, LineBend bend) {
+  r.bendTimer += kBendRate * frameDelta;
+  if (r.bendTimer <= kBendEnd) {
+    if (bend == LineBend::Left)
+      r.x -= r.speed * frameDelta / 2.0f;
+    else
+      r.x += r.speed * frameDelta / 2.0f;
+    r.y += r.speed * frameDelta / 10.0f;
+  }
+  if (r.bendTimer > kBendEnd) r.bendTimer = kBendEnd;
+}
+
 }  // namespace
 
 void GradedLineFire(LineShot* pool, int count, const GradedLineDesc& d) {
@@ -29,6 +46,7 @@ void GradedLineFire(LineShot* pool, int count, const GradedLineDesc& d) {
     LineShot& r = pool[k];
     if (r.active != 0) continue;
     r.active = 1;
+    if (d.bend != LineBend::None) r.bendTimer = 0.0f;
     r.x = *d.ownerX + d.muzzleX;
     r.y = *d.ownerY + d.muzzleY;
     r.x0 = r.x;
@@ -46,7 +64,10 @@ void GradedLineMove(LineShot* pool, int count, const GradedLineDesc& d) {
   const float bottom = ScreenBottom();
   for (int k = 0; k < count; ++k) {
     LineShot& r = pool[k];
-    if (r.active != 0) StepAlong(r.x, r.y, r.angle, r.speed);
+    if (r.active != 0) {
+      if (d.bend != LineBend::None) Bend(r, d.bend);
+      StepAlong(r.x, r.y, r.angle, r.speed);
+    }
     // The slowest shot decides for the whole line; a retired shot stays
     // where it is, beyond the edge.
     const LineShot& first = pool[0];

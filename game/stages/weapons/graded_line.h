@@ -28,6 +28,11 @@ enum class GradedLook : int32_t {
 
 constexpr int kGradedLineMaxShots = 8;
 
+// A bending line drifts sideways and down for the first stretch of its
+// flight (its bend clock runs 260 a second up to 300), each shot by its own
+// speed, so the line swings while it stays straight; then it flies on.
+enum class LineBend : int32_t { None, Left, Right };
+
 struct GradedLineDesc {
   const float* ownerX;
   const float* ownerY;
@@ -37,6 +42,7 @@ struct GradedLineDesc {
   GradedLook look;
   const int* picture;
   float speeds[kGradedLineMaxShots];
+  LineBend bend = LineBend::None;
 };
 
 void GradedLineFire(LineShot* pool, int count, const GradedLineDesc& d);
