@@ -79,6 +79,27 @@ int DrawObjectGlow(int x, int y, int shiftR, int shiftG, int shiftB, int directi
 // by one for every glowing pixel and wrapping from 10000 to 0.
 extern int32_t glowNoiseIndex;
 
+// ---- Back-buffer filters: a region of what is already drawn, changed in place ----
+
+// Regions are (left, top, width, height) in back-buffer pixels; the rising
+// members also read the row just below. A region reaching outside the
+// screen is cut to it. All return 1 when done and 0 when a lock failed.
+int FilterRise(int left, int top, int width, int height);
+int FilterRiseFade(int fadeR, int fadeG, int fadeB, int left, int top, int width, int height);
+int FilterBlur(int left, int top, int width, int height);
+int FilterBlurFade(int fadeR, int fadeG, int fadeB, int left, int top, int width, int height);
+int FilterZoom2(int left, int top, int width, int height, int sparse);
+int FilterZoom4(int left, int top, int width, int height, int sparse);
+int FilterMosaicCircle(int centreX, int centreY, int radius, int cell);
+int FilterNoise(int shift, int left, int top, int width, int height);
+int FilterNoiseRGB(int addR, int addG, int addB, int shift, int left, int top, int width, int height);
+
+// Where each noise-driven filter reads zuDraw::noiseTable next (0 at
+// start-up; past 10000 it restarts at a random place below 1000), and the
+// run counters of the two rising members.
+extern int32_t riseNoiseIndex, riseFadeNoiseIndex, noiseIndex, noiseRGBIndex;
+extern int32_t riseRun, riseFadeRun;
+
 // ---- The pass every corner-placed effect shares (used by the blend and the
 // geometric effects alike; not for game code) ----
 namespace fx {
