@@ -100,6 +100,31 @@ int FilterNoiseRGB(int addR, int addG, int addB, int shift, int left, int top, i
 extern int32_t riseNoiseIndex, riseFadeNoiseIndex, noiseIndex, noiseRGBIndex;
 extern int32_t riseRun, riseFadeRun;
 
+// ---- Warp map: texture coordinates per screen point, for tunnels and vortices ----
+
+struct WarpEntry {
+  uint16_t u = 0;  // texture column
+  uint16_t v = 0;  // texture row
+};
+constexpr int kWarpMapCapacity = 640 * 480;
+constexpr int kWarpMaxTexture = 32767;  // the draw reads entries as signed 16-bit values
+extern WarpEntry warpMap[kWarpMapCapacity];
+extern int32_t warpTexWidth, warpTexHeight;  // of the last build; 0 before the first
+extern int32_t warpMapWidth, warpMapHeight;
+
+// centreX / centreY −1: the map's middle; period −1: 8, below 2: 2; motion
+// 0–4, metric 0–6, shape 0–5. A map larger than kWarpMapCapacity points, or
+// a texture side of 0 or less (or above kWarpMaxTexture), is refused and
+// the last build stays.
+void BuildWarpMap(int texWidth, int texHeight, int mapWidth, int mapHeight, int centreX, int centreY, int period,
+                  int motion, int metric, int shape);
+// Paints the map rectangle at (x, y) from the object's top-left
+// warpTexWidth × warpTexHeight pixels, every pixel copied (0 included),
+// scrolled by the two offsets. The part of the rectangle off the back buffer
+// is left out. 0 when a lock failed or the object is smaller than the
+// texture the map was built for.
+int DrawWarpMap(int x, int y, int offsetU, int offsetV, int object);
+
 // ---- The pass every corner-placed effect shares (used by the blend and the
 // geometric effects alike; not for game code) ----
 namespace fx {
