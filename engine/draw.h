@@ -10,8 +10,10 @@
 // never reads or writes outside a surface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/surface.h"
 
@@ -139,6 +141,29 @@ plat::Status SetSurfaceKey(plat::Surface* surface, int32_t colour);
 int CopyBitmap(plat::Surface* surface, const plat::Bitmap* bitmap, int srcX, int srcY, int width, int height);
 std::unique_ptr<plat::Surface> LoadBitmapSurface(const plat::DisplayDevice* device, const char* path, uint16_t* width,
                                                  uint16_t* height, int memoryKind);
+
+// ---- Image packs ----
+
+// A pack file: entries of u16 width, u16 height, the upper-case name with its
+// NUL, and width × height u16 pixels (red bits 10–14, green 5–9, blue 0–4).
+// The longest entry name the reader takes.
+constexpr size_t kMaxPackName = 4096;
+// The current pack: program folder + the name given to SetPackFile.
+extern std::string packPath;
+void SetPackFile(const char* name);
+// The entry of that name (upper-cased before the search) as a new object
+// with fromPack 1; 0 after an error, with the object table as it was.
+int LoadPack(const char* name, int memoryKind);
+// The entry into an existing object (4..1023); the object keeps its old
+// picture when the load fails.
+int SwapPack(const char* name, int object, int memoryKind);
+// Appends every *.BMP of the program folder's `folder` (in the order of their upper-cased names) to
+// the pack; 1, or 0 when a picture could not be read or appended.
+int Convert(const char* packName, const char* folder, int deleteFirst);
+// Appends one picture, read in full colour; 1, or 0 when it could not be
+// read (error box) or the pack could not be written (nothing is left of the
+// entry then).
+int AppendToPack(const char* packName, const char* bmpPath);
 
 // ---- Blits and fills ----
 

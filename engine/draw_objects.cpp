@@ -206,9 +206,11 @@ void RestoreObjects() {
     o.surface->Restore();
     if (std::strcmp(o.name, "*") == 0) continue;
     SetKeyColor(o.colorKey);
-    // Pictures from an image pack are reloaded by the pack reader; until it
-    // is part of the engine only BMP pictures come back with their pixels.
-    if (o.fromPack == 0) SwapObject(std::string(o.name).c_str(), i, o.memoryKind);
+    // Pictures from an image pack come back from the pack.
+    if (o.fromPack == 0)
+      SwapObject(std::string(o.name).c_str(), i, o.memoryKind);
+    else
+      SwapPack(std::string(o.name).c_str(), i, o.memoryKind);
   }
 }
 

@@ -109,8 +109,12 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error) {
-  out = Bitmap();
+namespace {
+
+// Checks and decodes a file image into 8-bit channels; `start` gets the
+// size, then `row` each row of 0x00RRGGBB values, top row first.
+template <class Start, class Row>
+bool DecodeRgb(const uint8_t* data, size_t size, std::string* error, Start start, Row row) {
   if (!data) return Fail(error, "no data");
   if (!CheckHeaders(data, size, error)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -126,9 +130,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error
   if (s->format->BitsPerPixel == 8 && s->format->palette) {
     const int colours = s->format->palette->ncolors;
     for (int y = 0; y < s->h; ++y) {
-      const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+      const uint8_t* r = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
       for (int x = 0; x < s->w; ++x)
-        if (row[x] >= colours) return Fail(error, "palette index past the palette");
+        if (r[x] >= colours) return Fail(error, "palette index past the palette");
     }
   }
   SurfacePtr rgb(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0));
@@ -137,27 +141,18 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error
     return false;
   }
   if (SDL_MUSTLOCK(rgb.get()) && SDL_LockSurface(rgb.get()) != 0) return Fail(error, "cannot lock");
-  out.width = rgb->w;
-  out.height = rgb->h;
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-  for (int y = 0; y < out.height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                            static_cast<size_t>(y) * rgb->pitch);
-    uint16_t* o = out.pixels.data() + static_cast<size_t>(y) * out.width;
-    for (int x = 0; x < out.width; ++x) {
-      const uint32_t p = row[x];  // 0x00RRGGBB
-      o[x] = ColorRefToPixel(Rgb((p >> 16) & 255, (p >> 8) & 255, p & 255));
-    }
-  }
+  start(rgb->w, rgb->h);
+  for (int y = 0; y < rgb->h; ++y)
+    row(y, reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                             static_cast<size_t>(y) * rgb->pitch));
   if (SDL_MUSTLOCK(rgb.get())) SDL_UnlockSurface(rgb.get());
   return true;
 }
 
-bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
-  out = Bitmap();
+// The whole file, at most kMaxBmpBytes.
+bool ReadImage(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
   FILE* f = OpenFile(path, "rb");
   if (!f) return Fail(error, "cannot open the file");
-  std::vector<uint8_t> bytes;
   uint8_t chunk[65536];
   size_t n;
   bool tooLarge = false;
@@ -172,7 +167,51 @@ bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
   std::fclose(f);
   if (tooLarge) return Fail(error, "file too large");
   if (readError) return Fail(error, "cannot read the file");
+  return true;
+}
+
+}  // namespace
+
+bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error) {
+  out = Bitmap();
+  return DecodeRgb(
+      data, size, error,
+      [&](int w, int h) {
+        out.width = w;
+        out.height = h;
+        out.pixels.resize(static_cast<size_t>(w) * h);
+      },
+      [&](int y, const uint32_t* row) {
+        uint16_t* o = out.pixels.data() + static_cast<size_t>(y) * out.width;
+        for (int x = 0; x < out.width; ++x) {
+          const uint32_t p = row[x];  // 0x00RRGGBB
+          o[x] = ColorRefToPixel(Rgb((p >> 16) & 255, (p >> 8) & 255, p & 255));
+        }
+      });
+}
+
+bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
+  out = Bitmap();
+  std::vector<uint8_t> bytes;
+  if (!ReadImage(path, bytes, error)) return false;
   return DecodeBmp(bytes.data(), bytes.size(), out, error);
+}
+
+bool LoadBmpFileColours(const std::string& path, ColourBitmap& out, std::string* error) {
+  out = ColourBitmap();
+  std::vector<uint8_t> bytes;
+  if (!ReadImage(path, bytes, error)) return false;
+  return DecodeRgb(
+      bytes.data(), bytes.size(), error,
+      [&](int w, int h) {
+        out.width = w;
+        out.height = h;
+        out.pixels.resize(static_cast<size_t>(w) * h);
+      },
+      [&](int y, const uint32_t* row) {
+        ColorRef* o = out.pixels.data() + static_cast<size_t>(y) * out.width;
+        for (int x = 0; x < out.width; ++x) o[x] = Rgb((row[x] >> 16) & 255, (row[x] >> 8) & 255, row[x] & 255);
+      });
 }
 
 void SetBitmapResources(std::vector<BitmapResource> table) { Resources() = std::move(table); }

@@ -34,6 +34,15 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error
 // decodes it. False when the file is missing, unreadable or malformed.
 bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error = nullptr);
 
+// A decoded picture in full colour, top row first: what a full-colour
+// display would read back from it, for tools that must not lose the low
+// bits of each channel (the image pack builder).
+struct ColourBitmap {
+  int width = 0, height = 0;
+  std::vector<ColorRef> pixels;  // width × height
+};
+bool LoadBmpFileColours(const std::string& path, ColourBitmap& out, std::string* error = nullptr);
+
 // The program's bitmap resources: pictures linked into the program under a
 // name. The table is empty unless something registers entries (tests do).
 struct BitmapResource {

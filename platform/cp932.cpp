@@ -77,6 +77,16 @@ int Cp932CharLength(const char* p, size_t n) {
   return 1;
 }
 
+std::string CharUpper(const std::string& cp932) {
+  std::string out = cp932;
+  for (size_t at = 0; at < out.size();) {
+    const int len = Cp932CharLength(out.data() + at, out.size() - at);
+    if (len == 1 && out[at] >= 'a' && out[at] <= 'z') out[at] = static_cast<char>(out[at] - 'a' + 'A');
+    at += static_cast<size_t>(len);
+  }
+  return out;
+}
+
 long Cp932Decode(const char* p, int length) {
   if (!p || length < 1 || length > 2) return -1;
   return DecodeOne(ToUtf32(), p, static_cast<size_t>(length));

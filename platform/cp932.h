@@ -22,6 +22,11 @@ int Cp932CharLength(const char* p);
 // The same over a counted text: n bytes left at p.
 int Cp932CharLength(const char* p, size_t n);
 
+// The text with its single-byte letters a–z in upper case; both bytes of a
+// double-byte character are left alone, since a trail byte may fall in the
+// letter range.
+std::string CharUpper(const std::string& cp932);
+
 // The code point of one character of `length` bytes (1 or 2); -1 when the
 // bytes are not a character of the code page.
 long Cp932Decode(const char* p, int length);

@@ -1,0 +1,239 @@
+// Image packs: many pictures in one file of 15-bit pixels, loaded into the
+// object table by name, and built from a folder of BMP files.
+//
+// The reader trusts nothing in the file: a name runs at most kMaxPackName
+// bytes, an entry's pixels must all be present before any object is made,
+// and a load that fails at any step gives back every slot it took, so the
+// object table is left as it was. The builder reads each picture through the
+// BMP decoder in full colour; a picture that cannot be read is reported and
+// never written, and an entry is appended whole or not at all.
+#include <dirent.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/pack_file.h"
+#include "engine/system.h"
+#include "platform/bmp.h"
+#include "platform/cp932.h"
+
+namespace zuDraw {
+
+std::string packPath;
+
+namespace {
+
+constexpr int kBlitTries = 10;
+
+const char* const kNoPack = "パックファイル名が指定されていません";
+const char* const kNoEntry = "BMPファイルを読み込めません";
+const char* const kNameTooLong = "ファイル名またはリソース名が長すぎます";
+const char* const kCopyFailed = "サーフェース間で展開できません";
+
+// The entry's head once found, the file standing at its first pixel.
+struct Entry {
+  uint32_t width = 0, height = 0;
+};
+
+bool FindEntry(zuPack::PackFile& f, const std::string& wanted, Entry& e) {
+  std::string name;
+  for (;;) {
+    if (!f.ReadU16(e.width) || !f.ReadU16(e.height)) return false;
+    if (!f.ReadName(name, kMaxPackName)) return false;
+    if (name == wanted) return true;
+    if (!f.Skip(uint64_t{e.width} * e.height * 2)) return false;
+  }
+}
+
+// A slot handed out by CreateObject, given back; the internal objects are
+// never released.
+void GiveBack(int object) {
+  if (object >= kFirstLoadedObject && object < kObjectCount) ReleaseObject(object);
+}
+
+// CreateObject, leaving no claimed slot behind when it fails.
+int CreateOrNothing(int width, int height, int memoryKind) {
+  int free = -1;
+  for (int i = kFirstLoadedObject; i < kObjectCount && free < 0; ++i)
+    if (objects[i].name[0] == '\0') free = i;
+  const int n = CreateObject(width, height, memoryKind);
+  if (n == 0 && free >= 0 && !objects[free].surface) objects[free] = zuDrawObject();
+  return n;
+}
+
+// The pack's pixels in the back buffer's layout.
+uint16_t FromPackPixel(uint32_t v) {
+  const zuPixelChannel* ch = pixelFormat.channel;
+  return static_cast<uint16_t>((((v >> 10) & 31) << ch[0].shift5) | (((v >> 5) & 31) << ch[1].shift5) |
+                               ((v & 31) << ch[2].shift5));
+}
+
+// Loads the entry `name` into `object` (a new object when it is -1).
+int FromPack(const char* where, const char* name, int object, int memoryKind) {
+  if (!name || std::strlen(name) > static_cast<size_t>(kMaxObjectName)) return zuSystem::Error(where, kNameTooLong, 0);
+  if (object != -1 && (object < kFirstLoadedObject || object >= kObjectCount))
+    return zuSystem::Error(where, kNoEntry, 0);
+  zuPack::PackFile f(packPath);
+  if (!f.Open()) return zuSystem::Error(where, kNoPack, 0);
+  const std::string wanted = plat::CharUpper(name);
+  Entry e;
+  if (!FindEntry(f, wanted, e)) return zuSystem::Error(where, kNoEntry, 0);
+  // The whole picture must be there, and fit a surface, before anything is made.
+  const uint64_t bytes = uint64_t{e.width} * e.height * 2;
+  if (e.width == 0 || e.height == 0 || e.width > static_cast<uint32_t>(plat::kMaxSurfaceSide) ||
+      e.height > static_cast<uint32_t>(plat::kMaxSurfaceSide) || bytes > f.Left())
+    return zuSystem::Error(where, kNoEntry, 0);
+  std::vector<uint8_t> raw(static_cast<size_t>(bytes));
+  if (!f.Read(raw.data(), bytes)) return zuSystem::Error(where, kNoEntry, 0);
+  const int w = static_cast<int>(e.width), h = static_cast<int>(e.height);
+
+  // The target: a new object, or a new surface for the existing one that
+  // replaces its old surface only once the picture is in.
+  int target = 0;
+  std::unique_ptr<plat::Surface> swapped;
+  if (object == -1) {
+    target = CreateOrNothing(w, h, memoryKind);
+    if (target == 0) return 0;
+  } else {
+    swapped = std::make_unique<plat::Surface>(w, h);
+    if (!swapped->Valid()) return zuSystem::Error("zuDraw::CreateObject", "スプライトを作成できません", 0);
+  }
+  const int temp = CreateOrNothing(w, h, 2);
+  if (temp == 0) {
+    if (object == -1) GiveBack(target);
+    return 0;
+  }
+  plat::Surface& tempSurface = *objects[temp].surface;
+  uint16_t* bits = nullptr;
+  int pitchBytes = 0;
+  if (tempSurface.Lock(&bits, &pitchBytes) != plat::Status::Ok) {
+    GiveBack(temp);
+    if (object == -1) GiveBack(target);
+    return 0;
+  }
+  const int pitch = pitchBytes / 2;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t at = (static_cast<size_t>(y) * w + x) * 2;
+      bits[static_cast<ptrdiff_t>(y) * pitch + x] = FromPackPixel(static_cast<uint32_t>(raw[at] | (raw[at + 1] << 8)));
+    }
+  tempSurface.Unlock();
+
+  plat::Surface& dest = object == -1 ? *objects[target].surface : *swapped;
+  const plat::Rect whole{0, 0, w, h};
+  bool copied = false;
+  for (int i = 0; i < kBlitTries && !copied; ++i) {
+    const plat::Status s = plat::Blt(dest, whole, tempSurface, whole, false);
+    copied = s == plat::Status::Ok;
+    if (s == plat::Status::SurfaceLost) RestoreObjects();
+  }
+  GiveBack(temp);
+  if (!copied) {
+    if (object == -1) GiveBack(target);
+    return zuSystem::Error(where, kCopyFailed, 0);
+  }
+
+  if (object != -1) target = object;
+  zuDrawObject& o = objects[target];
+  if (swapped) o.surface = std::move(swapped);
+  std::snprintf(o.name, sizeof o.name, "%s", wanted.c_str());
+  o.fromPack = 1;
+  o.memoryKind = 2;
+  o.width = static_cast<uint16_t>(w);
+  o.height = static_cast<uint16_t>(h);
+  if (keyFromPixel == 1)
+    SetObjectKeyFromPixel(target);
+  else
+    SetObjectKey(target, keyColor);
+  return target;
+}
+
+void PutU16(std::vector<uint8_t>& b, uint32_t v) {
+  b.push_back(static_cast<uint8_t>(v));
+  b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// The pack's 15-bit value of a picture pixel: black stays 0, any other
+// colour that reduces to 0 becomes 1 so that it stays opaque.
+uint16_t ToPackPixel(plat::ColorRef c) {
+  if ((c & 0xFFFFFF) == 0) return 0;
+  const uint32_t r = (c & 0xFF) >> 3, g = ((c >> 8) & 0xFF) >> 3, b = ((c >> 16) & 0xFF) >> 3;
+  const uint32_t v = (r << 10) | (g << 5) | b;
+  return static_cast<uint16_t>(v == 0 ? 1 : v);
+}
+
+}  // namespace
+
+void SetPackFile(const char* name) { packPath = std::string(zuSystem::GetExeDir(0)) + (name ? name : ""); }
+
+int LoadPack(const char* name, int memoryKind) { return FromPack("zuDraw::LoadPack", name, -1, memoryKind); }
+
+int SwapPack(const char* name, int object, int memoryKind) {
+  return FromPack("zuDraw::SwapPack", name, object, memoryKind);
+}
+
+int AppendToPack(const char* packName, const char* bmpPath) {
+  if (!packName || !bmpPath) return 0;
+  const std::string exeDir = zuSystem::GetExeDir(0);
+  plat::ColourBitmap picture;
+  if (!plat::LoadBmpFileColours(exeDir + bmpPath, picture) || picture.width > 0xFFFF || picture.height > 0xFFFF)
+    return zuSystem::Error("zuDraw::AppendToPack", kNoEntry, 0);
+
+  std::vector<uint8_t> entry;
+  entry.reserve(4 + std::strlen(bmpPath) + 1 + picture.pixels.size() * 2);
+  PutU16(entry, static_cast<uint32_t>(picture.width));
+  PutU16(entry, static_cast<uint32_t>(picture.height));
+  const char* base = bmpPath;
+  for (const char* p = bmpPath; *p; ++p)
+    if (*p == '\\' || *p == '/') base = p + 1;
+  entry.insert(entry.end(), base, base + std::strlen(base) + 1);
+  for (plat::ColorRef c : picture.pixels) PutU16(entry, ToPackPixel(c));
+
+  // Appended whole: a short write is cut off again, so the pack never ends
+  // in half an entry.
+  std::FILE* f = std::fopen((exeDir + packName).c_str(), "ab");
+  if (!f) return 0;
+  std::fseek(f, 0, SEEK_END);
+  const long before = std::ftell(f);
+  bool ok = std::fwrite(entry.data(), 1, entry.size(), f) == entry.size();
+  ok = std::fflush(f) == 0 && ok;
+  if (!ok && before >= 0 && ::ftruncate(::fileno(f), before) != 0) ok = false;
+  std::fclose(f);
+  return ok ? 1 : 0;
+}
+
+int Convert(const char* packName, const char* folder, int deleteFirst) {
+  if (!packName) return 0;
+  std::string sub = folder ? folder : "";
+  std::replace(sub.begin(), sub.end(), '\\', '/');
+  const std::string exeDir = zuSystem::GetExeDir(0);
+  if (deleteFirst) std::remove((exeDir + packName).c_str());
+
+  // Every *.BMP of the folder (any letter case), in the order of the
+  // upper-cased names, so that a folder always gives the same pack.
+  std::vector<std::string> files;
+  if (DIR* d = ::opendir(plat::ResolvePath(exeDir + sub + (sub.empty() ? "" : "/")).c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      const size_t n = std::strlen(e->d_name);
+      if (n > 4 && ::strcasecmp(e->d_name + n - 4, ".bmp") == 0) files.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+  }
+  std::sort(files.begin(), files.end(),
+            [](const std::string& a, const std::string& b) { return plat::CharUpper(a) < plat::CharUpper(b); });
+  int result = 1;
+  for (const std::string& file : files) {
+    const std::string path = plat::CharUpper(sub.empty() ? file : sub + "/" + file);
+    if (AppendToPack(packName, path.c_str()) == 0) result = 0;
+  }
+  return result;
+}
+
+}  // namespace zuDraw

@@ -1,0 +1,80 @@
+// Reading a pack file (image packs and sound packs): entries back to back
+// with no header, each read field by field. Every read is checked against
+// the bytes the file actually holds, so a truncated entry or a size that
+// runs past the end ends the walk instead of reading beyond it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace zuPack {
+
+class PackFile {
+ public:
+  explicit PackFile(const std::string& path) : f_(path.empty() ? nullptr : plat::OpenFile(path, "rb")) {
+    if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
+      const long n = std::ftell(f_);
+      size_ = n > 0 ? static_cast<uint64_t>(n) : 0;
+      std::fseek(f_, 0, SEEK_SET);
+    }
+  }
+  ~PackFile() {
+    if (f_) std::fclose(f_);
+  }
+  PackFile(const PackFile&) = delete;
+  PackFile& operator=(const PackFile&) = delete;
+
+  bool Open() const { return f_ != nullptr; }
+  uint64_t Offset() const { return at_; }
+  uint64_t Left() const { return size_ - at_; }
+
+  bool Read(void* out, uint64_t n) {
+    if (n > Left()) return false;
+    if (n && std::fread(out, 1, static_cast<size_t>(n), f_) != n) return false;
+    at_ += n;
+    return true;
+  }
+  bool ReadU16(uint32_t& v) {
+    uint8_t b[2];
+    if (!Read(b, 2)) return false;
+    v = static_cast<uint32_t>(b[0] | (b[1] << 8));
+    return true;
+  }
+  bool ReadU32(uint32_t& v) {
+    uint8_t b[4];
+    if (!Read(b, 4)) return false;
+    v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+        (static_cast<uint32_t>(b[3]) << 24);
+    return true;
+  }
+  // A NUL-terminated name of at most maxLength bytes; false when the file
+  // ends first or the name is longer.
+  bool ReadName(std::string& name, size_t maxLength) {
+    name.clear();
+    for (;;) {
+      char c;
+      if (!Read(&c, 1)) return false;
+      if (c == '\0') return true;
+      if (name.size() >= maxLength) return false;
+      name.push_back(c);
+    }
+  }
+  // Moves on by n bytes, which must lie inside the file.
+  bool Skip(uint64_t n) { return SeekTo(at_ + n); }
+  bool SeekTo(uint64_t offset) {
+    if (offset > size_ || offset > static_cast<uint64_t>(INT64_MAX)) return false;
+    if (std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    at_ = offset;
+    return true;
+  }
+
+ private:
+  std::FILE* f_;
+  uint64_t size_ = 0;
+  uint64_t at_ = 0;
+};
+
+}  // namespace zuPack
