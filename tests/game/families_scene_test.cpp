@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -506,6 +507,38 @@ TEST_F(FamilyRun, LockOnMissilesDestroyTheCraftTheyAreLockedOn) {
     EXPECT_EQ(c.markers[0].locked, 0);  // the end of the explosion clears the marker
     frameBody = nullptr;
   }
+}
+
+// A wing banks through the five cells of its picture by its pattern timer:
+// on a window edge both neighbouring cells are drawn, the later one on top,
+// and between 100 and 101 nothing is.
+TEST_F(FamilyRun, WingBodiesBankThroughTheirCells) {
+  StageReset();
+  FormationRecord& r = topWingLTable[0];
+  auto drawnAt = [&](std::initializer_list<float> timers) {
+    zuDraw::ClearScreen();
+    for (float t : timers) {
+      r = FormationRecord{};
+      r.active = 1;
+      r.x = 200;
+      r.y = 100;
+      r.patternTimer = t;
+      TopWingLDraw();
+    }
+    std::vector<uint16_t> box;
+    const plat::Surface& screen = *zuDraw::backBuffer;
+    for (int y = 100; y < 200; ++y)
+      for (int x = 200; x < 300; ++x) box.push_back(screen.Pixels()[y * screen.Width() + x]);
+    return box;
+  };
+  const std::vector<uint16_t> black(100 * 100, 0);
+  const auto cell0 = drawnAt({5}), cell1 = drawnAt({15}), cell4 = drawnAt({70});
+  EXPECT_NE(cell0, black);
+  EXPECT_NE(cell0, cell1);
+  EXPECT_NE(cell1, cell4);
+  EXPECT_EQ(drawnAt({10}), drawnAt({5, 15}));
+  EXPECT_EQ(drawnAt({40}), drawnAt({35, 70}));
+  EXPECT_EQ(drawnAt({100.5f}), black);
 }
 
 }  // namespace

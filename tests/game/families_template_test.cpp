@@ -421,6 +421,46 @@ TEST_F(TemplateTest, ExplosionsPlayTwoPassesThenPark) {
   }
 }
 
+// A wreck that leaves the field is parked with its explosion still running.
+// The cruiser, whose explosion does not need the slot in play, finishes it
+// off the screen; a spinner's waits, turning, until a spawn clears it.
+TEST_F(TemplateTest, WrecksParkedByAnExitFinishOrWait) {
+  frameDelta = 0.2f;
+  FlyerRecord& c = cruiserLTable[0];
+  c.active = 1;
+  c.x = 100;
+  c.y = 470;
+  c.vy = 100;
+  CruiserLDestroy(0);
+  CruiserLDraw();  // the wreck dives on
+  CruiserLUpdate();
+  EXPECT_EQ(c.active, 0);
+  EXPECT_EQ(c.y, kParkY);
+  for (int f = 2; f < 16; ++f) CruiserLDraw();  // 15 of its 16 frames
+  EXPECT_EQ(c.destroyed, 1);
+  CruiserLDraw();
+  EXPECT_EQ(c.destroyed, 0);
+  EXPECT_EQ(c.x, kParkX);
+
+  SpinnerRecord& r = spinnerRTable[1];
+  r.active = 1;
+  r.x = 300;
+  r.y = 470;
+  r.vy = 100;
+  r.angle = 0;
+  SpinnerRDestroy(1);
+  SpinnerRUpdate();  // out through the bottom before its first explosion frame
+  EXPECT_EQ(r.active, 0);
+  EXPECT_EQ(r.x, 280);
+  for (int f = 0; f < 20; ++f) SpinnerRDraw();
+  EXPECT_EQ(r.destroyed, 1);
+  EXPECT_EQ(r.explosionFrame, 0);
+  EXPECT_EQ(r.angle, 140);  // the body was drawn, turning, all along
+  SpinnerRSpawn();
+  EXPECT_EQ(r.destroyed, 0);
+  EXPECT_EQ(r.active, 1);
+}
+
 // A slot respawned after a cut-short explosion plays only its second pass.
 TEST_F(TemplateTest, SpawnLeavesTheExplosionPassAlone) {
   FlyerRecord& r = lightFighterLTable[0];
