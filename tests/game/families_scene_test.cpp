@@ -184,6 +184,39 @@ class FamilyRun : public ::testing::Test {
       MOKSELA_GROUP(F##DropShot4, Falling(f##DropShot4Pool, N(f##DropShot4Pool), -1), kDropBox), \
       MOKSELA_GROUP(F##DropShot5, Falling(f##DropShot5Pool, N(f##DropShot5Pool), 1), kDrop5Box)
 
+// The groups of the twin families, by the family's name and its pools'.
+#define MOKSELA_SPINNER_GROUPS(F, f)                                                                       \
+  MOKSELA_GROUP(F##GradedLine1, Lines(&f##GradedLine1Pool[0][0], 15), kArrowBox),                          \
+      MOKSELA_GROUP(F##GradedLine2, Lines(f##GradedLine2Pool, 4), kBallBox),                               \
+      MOKSELA_GROUP(F##GradedLine3, Lines(f##GradedLine3Pool, 5), kBallBox),                               \
+      MOKSELA_GROUP(F##DropShot1, Falling(f##DropShot1Pool, 3, 0), kDropBox),                              \
+      MOKSELA_GROUP(F##DropShot2, Falling(f##DropShot2Pool, 3, -1), kDropBox),                             \
+      MOKSELA_GROUP(F##DropShot3, Falling(f##DropShot3Pool, 3, 1), kDropBox), Group {                      \
+#F "FanVolley", F##FanVolleySchedule, F##FanVolleyMove, F##FanVolleyDraw, Lines(f##FanVolleyPool, 25), \
+        kWingShotBox                                                                                       \
+  }
+#define MOKSELA_SIDE_CRAFT_GROUPS(F, f)                                        \
+  MOKSELA_GROUP(F##AimedShot, Lines(f##AimedShotPool, 3), kArrowBox),          \
+      MOKSELA_GROUP(F##GradedLine1, Lines(f##GradedLine1Pool, 4), kBallBox),   \
+      MOKSELA_GROUP(F##GradedLine2, Lines(f##GradedLine2Pool, 5), kBallBox),   \
+      MOKSELA_GROUP(F##DropShot1, Falling(f##DropShot1Pool, 3, 0), kDropBox),  \
+      MOKSELA_GROUP(F##DropShot2, Falling(f##DropShot2Pool, 3, -1), kDropBox), \
+      MOKSELA_GROUP(F##DropShot3, Falling(f##DropShot3Pool, 3, 1), kDropBox)
+#define MOKSELA_FAN_GROUP(G, pool, box) \
+  Group { #G, G##Schedule, G##Move, G##Draw, Lines(pool, N(pool)), box }
+#define MOKSELA_CRUISER_GROUPS(F, f)                                           \
+  MOKSELA_FAN_GROUP(F##FanVolley1, f##FanVolley1Pool, kArrowBox),              \
+      MOKSELA_FAN_GROUP(F##FanVolley2, f##FanVolley2Pool, kArrowBox),          \
+      MOKSELA_FAN_GROUP(F##FanVolley3, f##FanVolley3Pool, kArrowBox),          \
+      MOKSELA_GROUP(F##DropShot1, Falling(f##DropShot1Pool, 1, 0), kDropBox),  \
+      MOKSELA_GROUP(F##DropShot2, Falling(f##DropShot2Pool, 1, -1), kDropBox), \
+      MOKSELA_GROUP(F##DropShot3, Falling(f##DropShot3Pool, 1, 1), kDropBox),  \
+      MOKSELA_GROUP(F##DropShot4, Falling(f##DropShot4Pool, 1, -1), kDropBox), \
+      MOKSELA_GROUP(F##DropShot5, Falling(f##DropShot5Pool, 1, 1), kDropBox)
+#define MOKSELA_WING_LINES(F, f)                                             \
+  MOKSELA_OWN_GROUP(F##GradedLine1, Lines(f##GradedLine1Pool, 4), kBallBox), \
+      MOKSELA_OWN_GROUP(F##GradedLine2, Lines(f##GradedLine2Pool, 5), kBallBox)
+
 template <class T>
 constexpr int N(const T& pool) {
   return static_cast<int>(RecordCount(pool));
@@ -265,63 +298,17 @@ std::vector<Family> Families() {
              MOKSELA_GROUP(BomberStream4, Falling(&bomberStream4Pool[0][0], 15, 1), kStreamBox),
              MOKSELA_GROUP(BomberStream5, Falling(&bomberStream5Pool[0][0], 15, 1), kStreamBox)}),
       spinner("spinner L", SpinnerLUpdate, SpinnerLDraw, SpinnerLSpawn, SpinnerLDestroy, spinnerLTable, 10,
-              {MOKSELA_GROUP(SpinnerLGradedLine1, Lines(&spinnerLGradedLine1Pool[0][0], 15), kArrowBox),
-               MOKSELA_GROUP(SpinnerLGradedLine2, Lines(spinnerLGradedLine2Pool, 4), kBallBox),
-               MOKSELA_GROUP(SpinnerLGradedLine3, Lines(spinnerLGradedLine3Pool, 5), kBallBox),
-               MOKSELA_GROUP(SpinnerLDropShot1, Falling(spinnerLDropShot1Pool, 3, 0), kDropBox),
-               MOKSELA_GROUP(SpinnerLDropShot2, Falling(spinnerLDropShot2Pool, 3, -1), kDropBox),
-               MOKSELA_GROUP(SpinnerLDropShot3, Falling(spinnerLDropShot3Pool, 3, 1), kDropBox),
-               Group{"SpinnerLFanVolley", SpinnerLFanVolleySchedule, SpinnerLFanVolleyMove, SpinnerLFanVolleyDraw,
-                     Lines(spinnerLFanVolleyPool, 25), kWingShotBox}}),
+              {MOKSELA_SPINNER_GROUPS(SpinnerL, spinnerL)}),
       spinner("spinner R", SpinnerRUpdate, SpinnerRDraw, SpinnerRSpawn, SpinnerRDestroy, spinnerRTable, 540,
-              {MOKSELA_GROUP(SpinnerRGradedLine1, Lines(&spinnerRGradedLine1Pool[0][0], 15), kArrowBox),
-               MOKSELA_GROUP(SpinnerRGradedLine2, Lines(spinnerRGradedLine2Pool, 4), kBallBox),
-               MOKSELA_GROUP(SpinnerRGradedLine3, Lines(spinnerRGradedLine3Pool, 5), kBallBox),
-               MOKSELA_GROUP(SpinnerRDropShot1, Falling(spinnerRDropShot1Pool, 3, 0), kDropBox),
-               MOKSELA_GROUP(SpinnerRDropShot2, Falling(spinnerRDropShot2Pool, 3, -1), kDropBox),
-               MOKSELA_GROUP(SpinnerRDropShot3, Falling(spinnerRDropShot3Pool, 3, 1), kDropBox),
-               Group{"SpinnerRFanVolley", SpinnerRFanVolleySchedule, SpinnerRFanVolleyMove, SpinnerRFanVolleyDraw,
-                     Lines(spinnerRFanVolleyPool, 25), kWingShotBox}}),
+              {MOKSELA_SPINNER_GROUPS(SpinnerR, spinnerR)}),
       flyer("side craft L", SideCraftLUpdate, SideCraftLDraw, SideCraftLSpawn, SideCraftLDestroy, sideCraftLTable, 10,
-            NAN, 16,
-            {MOKSELA_GROUP(SideCraftLAimedShot, Lines(sideCraftLAimedShotPool, 3), kArrowBox),
-             MOKSELA_GROUP(SideCraftLGradedLine1, Lines(sideCraftLGradedLine1Pool, 4), kBallBox),
-             MOKSELA_GROUP(SideCraftLGradedLine2, Lines(sideCraftLGradedLine2Pool, 5), kBallBox),
-             MOKSELA_GROUP(SideCraftLDropShot1, Falling(sideCraftLDropShot1Pool, 3, 0), kDropBox),
-             MOKSELA_GROUP(SideCraftLDropShot2, Falling(sideCraftLDropShot2Pool, 3, -1), kDropBox),
-             MOKSELA_GROUP(SideCraftLDropShot3, Falling(sideCraftLDropShot3Pool, 3, 1), kDropBox)}),
+            NAN, 16, {MOKSELA_SIDE_CRAFT_GROUPS(SideCraftL, sideCraftL)}),
       flyer("side craft R", SideCraftRUpdate, SideCraftRDraw, SideCraftRSpawn, SideCraftRDestroy, sideCraftRTable, 540,
-            NAN, 16,
-            {MOKSELA_GROUP(SideCraftRAimedShot, Lines(sideCraftRAimedShotPool, 3), kArrowBox),
-             MOKSELA_GROUP(SideCraftRGradedLine1, Lines(sideCraftRGradedLine1Pool, 4), kBallBox),
-             MOKSELA_GROUP(SideCraftRGradedLine2, Lines(sideCraftRGradedLine2Pool, 5), kBallBox),
-             MOKSELA_GROUP(SideCraftRDropShot1, Falling(sideCraftRDropShot1Pool, 3, 0), kDropBox),
-             MOKSELA_GROUP(SideCraftRDropShot2, Falling(sideCraftRDropShot2Pool, 3, -1), kDropBox),
-             MOKSELA_GROUP(SideCraftRDropShot3, Falling(sideCraftRDropShot3Pool, 3, 1), kDropBox)}),
+            NAN, 16, {MOKSELA_SIDE_CRAFT_GROUPS(SideCraftR, sideCraftR)}),
       flyer("cruiser L", CruiserLUpdate, CruiserLDraw, CruiserLSpawn, CruiserLDestroy, cruiserLTable, -100, -160, 16,
-            {Group{"CruiserLFanVolley1", CruiserLFanVolley1Schedule, CruiserLFanVolley1Move, CruiserLFanVolley1Draw,
-                   Lines(cruiserLFanVolley1Pool, 25), kArrowBox},
-             Group{"CruiserLFanVolley2", CruiserLFanVolley2Schedule, CruiserLFanVolley2Move, CruiserLFanVolley2Draw,
-                   Lines(cruiserLFanVolley2Pool, 15), kArrowBox},
-             Group{"CruiserLFanVolley3", CruiserLFanVolley3Schedule, CruiserLFanVolley3Move, CruiserLFanVolley3Draw,
-                   Lines(cruiserLFanVolley3Pool, 15), kArrowBox},
-             MOKSELA_GROUP(CruiserLDropShot1, Falling(cruiserLDropShot1Pool, 1, 0), kDropBox),
-             MOKSELA_GROUP(CruiserLDropShot2, Falling(cruiserLDropShot2Pool, 1, -1), kDropBox),
-             MOKSELA_GROUP(CruiserLDropShot3, Falling(cruiserLDropShot3Pool, 1, 1), kDropBox),
-             MOKSELA_GROUP(CruiserLDropShot4, Falling(cruiserLDropShot4Pool, 1, -1), kDropBox),
-             MOKSELA_GROUP(CruiserLDropShot5, Falling(cruiserLDropShot5Pool, 1, 1), kDropBox)}),
+            {MOKSELA_CRUISER_GROUPS(CruiserL, cruiserL)}),
       flyer("cruiser R", CruiserRUpdate, CruiserRDraw, CruiserRSpawn, CruiserRDestroy, cruiserRTable, 540, -160, 16,
-            {Group{"CruiserRFanVolley1", CruiserRFanVolley1Schedule, CruiserRFanVolley1Move, CruiserRFanVolley1Draw,
-                   Lines(cruiserRFanVolley1Pool, 25), kArrowBox},
-             Group{"CruiserRFanVolley2", CruiserRFanVolley2Schedule, CruiserRFanVolley2Move, CruiserRFanVolley2Draw,
-                   Lines(cruiserRFanVolley2Pool, 15), kArrowBox},
-             Group{"CruiserRFanVolley3", CruiserRFanVolley3Schedule, CruiserRFanVolley3Move, CruiserRFanVolley3Draw,
-                   Lines(cruiserRFanVolley3Pool, 15), kArrowBox},
-             MOKSELA_GROUP(CruiserRDropShot1, Falling(cruiserRDropShot1Pool, 1, 0), kDropBox),
-             MOKSELA_GROUP(CruiserRDropShot2, Falling(cruiserRDropShot2Pool, 1, -1), kDropBox),
-             MOKSELA_GROUP(CruiserRDropShot3, Falling(cruiserRDropShot3Pool, 1, 1), kDropBox),
-             MOKSELA_GROUP(CruiserRDropShot4, Falling(cruiserRDropShot4Pool, 1, -1), kDropBox),
-             MOKSELA_GROUP(CruiserRDropShot5, Falling(cruiserRDropShot5Pool, 1, 1), kDropBox)}),
+            {MOKSELA_CRUISER_GROUPS(CruiserR, cruiserR)}),
       flyer("diver L", DiverLUpdate, DiverLDraw, DiverLSpawn, DiverLDestroy, diverLTable, 10, -90, 16,
             {MOKSELA_GROUP(DiverLSlantStream, Falling(diverLSlantStreamPool, 15, 1), kArrowBox),
              MOKSELA_DIVER_DROPS(DiverL, diverL)}),
@@ -341,19 +328,13 @@ std::vector<Family> Families() {
       formation("diver train R", DiverTrainRUpdate, DiverTrainRDraw, DiverTrainRSpawn, DiverTrainRDestroy,
                 diverTrainRTable, 540, 20, {MOKSELA_DIVER_DROPS(DiverTrainR, diverTrainR)}),
       formation("top wing L", TopWingLUpdate, TopWingLDraw, TopWingLSpawn, TopWingLDestroy, topWingLTable, 105, -100,
-                {MOKSELA_OWN_GROUP(TopWingLGradedLine1, Lines(topWingLGradedLine1Pool, 4), kBallBox),
-                 MOKSELA_OWN_GROUP(TopWingLGradedLine2, Lines(topWingLGradedLine2Pool, 5), kBallBox)}),
+                {MOKSELA_WING_LINES(TopWingL, topWingL)}),
       formation("top wing R", TopWingRUpdate, TopWingRDraw, TopWingRSpawn, TopWingRDestroy, topWingRTable, 435, -100,
-                {MOKSELA_OWN_GROUP(TopWingRGradedLine1, Lines(topWingRGradedLine1Pool, 4), kBallBox),
-                 MOKSELA_OWN_GROUP(TopWingRGradedLine2, Lines(topWingRGradedLine2Pool, 5), kBallBox)}),
+                {MOKSELA_WING_LINES(TopWingR, topWingR)}),
       formation("bottom wing L", BottomWingLUpdate, BottomWingLDraw, BottomWingLSpawn, BottomWingLDestroy,
-                bottomWingLTable, 105, 480,
-                {MOKSELA_OWN_GROUP(BottomWingLGradedLine1, Lines(bottomWingLGradedLine1Pool, 4), kBallBox),
-                 MOKSELA_OWN_GROUP(BottomWingLGradedLine2, Lines(bottomWingLGradedLine2Pool, 5), kBallBox)}),
+                bottomWingLTable, 105, 480, {MOKSELA_WING_LINES(BottomWingL, bottomWingL)}),
       formation("bottom wing R", BottomWingRUpdate, BottomWingRDraw, BottomWingRSpawn, BottomWingRDestroy,
-                bottomWingRTable, 435, 480,
-                {MOKSELA_OWN_GROUP(BottomWingRGradedLine1, Lines(bottomWingRGradedLine1Pool, 4), kBallBox),
-                 MOKSELA_OWN_GROUP(BottomWingRGradedLine2, Lines(bottomWingRGradedLine2Pool, 5), kBallBox)}),
+                bottomWingRTable, 435, 480, {MOKSELA_WING_LINES(BottomWingR, bottomWingR)}),
       formation("flank wing L", FlankWingLUpdate, FlankWingLDraw, FlankWingLSpawn, FlankWingLDestroy, flankWingLTable,
                 0, 100, {MOKSELA_OWN_GROUP(FlankWingLAimedShot, Lines(flankWingLAimedShotPool, 5), kWingShotBox)}),
       formation("flank wing R", FlankWingRUpdate, FlankWingRDraw, FlankWingRSpawn, FlankWingRDestroy, flankWingRTable,
