@@ -7,10 +7,6 @@
 // object table is left as it was. The builder reads each picture through the
 // BMP decoder in full colour; a picture that cannot be read is reported and
 // never written, and an entry is appended whole or not at all.
-#include <dirent.h>
-#include <strings.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -190,50 +186,15 @@ int AppendToPack(const char* packName, const char* bmpPath) {
   entry.reserve(4 + std::strlen(bmpPath) + 1 + picture.pixels.size() * 2);
   PutU16(entry, static_cast<uint32_t>(picture.width));
   PutU16(entry, static_cast<uint32_t>(picture.height));
-  const char* base = bmpPath;
-  for (const char* p = bmpPath; *p; ++p)
-    if (*p == '\\' || *p == '/') base = p + 1;
+  const char* base = zuPack::BaseName(bmpPath);
   entry.insert(entry.end(), base, base + std::strlen(base) + 1);
   for (plat::ColorRef c : picture.pixels) PutU16(entry, ToPackPixel(c));
 
-  // Appended whole: a short write is cut off again, so the pack never ends
-  // in half an entry.
-  std::FILE* f = std::fopen((exeDir + packName).c_str(), "ab");
-  if (!f) return 0;
-  std::fseek(f, 0, SEEK_END);
-  const long before = std::ftell(f);
-  bool ok = std::fwrite(entry.data(), 1, entry.size(), f) == entry.size();
-  ok = std::fflush(f) == 0 && ok;
-  if (!ok && before >= 0 && ::ftruncate(::fileno(f), before) != 0) ok = false;
-  std::fclose(f);
-  return ok ? 1 : 0;
+  return zuPack::AppendWhole(exeDir + packName, entry) ? 1 : 0;
 }
 
 int Convert(const char* packName, const char* folder, int deleteFirst) {
-  if (!packName) return 0;
-  std::string sub = folder ? folder : "";
-  std::replace(sub.begin(), sub.end(), '\\', '/');
-  const std::string exeDir = zuSystem::GetExeDir(0);
-  if (deleteFirst) std::remove((exeDir + packName).c_str());
-
-  // Every *.BMP of the folder (any letter case), in the order of the
-  // upper-cased names, so that a folder always gives the same pack.
-  std::vector<std::string> files;
-  if (DIR* d = ::opendir(plat::ResolvePath(exeDir + sub + (sub.empty() ? "" : "/")).c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const size_t n = std::strlen(e->d_name);
-      if (n > 4 && ::strcasecmp(e->d_name + n - 4, ".bmp") == 0) files.emplace_back(e->d_name);
-    }
-    ::closedir(d);
-  }
-  std::sort(files.begin(), files.end(),
-            [](const std::string& a, const std::string& b) { return plat::CharUpper(a) < plat::CharUpper(b); });
-  int result = 1;
-  for (const std::string& file : files) {
-    const std::string path = plat::CharUpper(sub.empty() ? file : sub + "/" + file);
-    if (AppendToPack(packName, path.c_str()) == 0) result = 0;
-  }
-  return result;
+  return zuPack::ConvertFolder(packName, folder, deleteFirst, ".bmp", AppendToPack);
 }
 
 }  // namespace zuDraw

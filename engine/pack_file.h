@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -76,5 +77,26 @@ class PackFile {
   uint64_t size_ = 0;
   uint64_t at_ = 0;
 };
+
+// Appends one entry whole to the file at path (created when missing); when
+// the write fails the file is cut back to its old end, so a pack never ends
+// in half an entry. False when it could not be opened or written.
+bool AppendWhole(const std::string& path, const std::vector<uint8_t>& entry);
+
+// The names of the files in `folder` (matched in any letter case) that end
+// in `extension` (in any letter case), in the order of their upper-cased
+// names, so that a folder always gives the same pack.
+std::vector<std::string> ListFiles(const std::string& folder, const char* extension);
+
+// The part of a path after its last separator (either slash).
+const char* BaseName(const char* path);
+
+// The pack builders' folder walk: deletes program folder + packName first
+// when asked, then appends every file of program folder + folder ending in
+// `extension`, by its path relative to the program folder, upper-cased
+// whole (the loader finds it in any letter case). 1, or 0 when an append
+// failed.
+int ConvertFolder(const char* packName, const char* folder, int deleteFirst, const char* extension,
+                  int (*append)(const char* packName, const char* path));
 
 }  // namespace zuPack

@@ -11,7 +11,9 @@
 // −1 goes straight into Play in the game).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -39,7 +41,7 @@ struct zuSoundStream {
   int32_t wrapCursor = -1;
   uint32_t lastCursor = 0;
   uint8_t endCountdown = 0;
-  char packPath[259] = {};
+  std::string packPath;  // the pack the sound was loaded from (its streams read it at every refill)
 };
 
 struct zuSoundObject {
@@ -104,6 +106,37 @@ int ReadWave(const char* path, std::vector<uint8_t>& format, int* formatSize, st
              int* dataSize);
 int SelectFormat(int channels, int rate, int bits);
 uint32_t GetPosition(int sound);
+
+// ---- Sound packs and streams ----
+
+// A sound pack: entries of u32 sample bytes, the upper-case name with its
+// NUL (at most kMaxPackNameLength bytes before it), u32 format block size,
+// the format block (at least 18 bytes: the 16 format bytes, the u16 extra
+// size, the extra bytes) and the samples.
+constexpr size_t kMaxPackNameLength = 127;
+// The current pack: program folder + the name given to SetPackFile.
+extern std::string packPath;
+void SetPackFile(const char* name);
+// The entry of that name (upper-cased before the search) as a sound with
+// `mixCount` duplicates; -1 after an error, with the slot left free.
+int LoadPack(const char* name, int mixCount);
+// The entry as a stream: a 4-second looping buffer refilled from the pack
+// in 2-second halves by Streaming. loopOffset: where a looping stream
+// resumes after its end, in sample bytes (inside the entry; rounded down to
+// a whole sample frame). An entry under 5 seconds loads whole instead.
+int LoadStream(const char* name, int loopOffset);
+// Refills a stream's first half from its start (Play and PlayLoop call it).
+int ResetStream(int sound);
+// Once a frame while streams play: the refills that are due.
+int Streaming();
+// Appends every *.WAV of the program folder's `directory` (in the order of
+// their upper-cased names) to the pack; 1, or 0 when an entry could not be
+// written.
+int Convert(const char* packName, const char* directory, int deleteFirst);
+// Appends one WAV file (one that cannot be read gets an entry without
+// format and samples); 1, or 0 when the pack could not be written (nothing
+// is left of the entry then).
+int AppendToPack(const char* packName, const char* wavPath);
 
 // ---- MIDI music ----
 extern int midiOpen;  // 1 while a piece is open

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/sound.h"
+#include "engine/sound_loader.h"
 #include "engine/system.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
@@ -49,7 +50,7 @@ void ForDuplicates(zuSoundObject& o, int d, F f) {
   }
 }
 
-plat::Mixer& Mix() { return plat::mixer(); }
+using detail::Mix;
 
 void StopAndRewind(zuSoundObject& o, int i) {
   if (!o.buffers[i]) return;
@@ -72,10 +73,7 @@ void Report(const char* what, int sound) {
   plat::backend().Report(line);
 }
 
-int LoadError(const char* text, int code) {
-  zuSystem::Error("zuSound::LoadObject", text, code);
-  return -1;
-}
+int LoadError(const char* text, int code) { return detail::Fail("zuSound::LoadObject", text, code); }
 
 // The canonical 44-byte WAV image of a resource: format at byte 20, data
 // size at byte 40, samples from byte 44, all of it inside the resource.
@@ -94,17 +92,19 @@ bool ReadWaveResource(const char* name, std::vector<uint8_t>& format, std::vecto
   return true;
 }
 
-// Plays one duplicate from its start.
+// Plays one duplicate from its start. A stream's buffer always loops: where
+// the stream ends is decided by its refills.
 void PlayDuplicate(zuSoundObject& o, int i, bool loop) {
   if (!o.buffers[i]) return;
   StopAndRewind(o, i);
-  Mix().Play(o.buffers[i], loop);
+  Mix().Play(o.buffers[i], loop || o.stream.entrySize != 0);
 }
 
 void PlayCommon(int sound, int d, bool loop) {
   if (!available) return;
   zuSoundObject* o = Loaded(sound);
   if (!o) return;
+  if (o->stream.entrySize != 0) ResetStream(sound);
   if (d >= 0) {
     if (d >= o->mixCount) return;
     PlayDuplicate(*o, d, loop);
@@ -189,11 +189,20 @@ void ReloadAll() {
   for (current = 0; current < kObjectCount; ++current) {
     zuSoundObject& o = objects[current];
     if (!o.inUse) continue;
-    // Pack sounds and streams are rebuilt by the pack loaders; every sound
-    // loaded here comes from a WAV file or resource.
     char name[kNameLength + 1];
     std::memcpy(name, o.name, sizeof name);
-    LoadObject(name, o.mixCount);
+    if (o.fromPack == 0) {
+      LoadObject(name, o.mixCount);
+      continue;
+    }
+    // Pack sounds and streams come back from the pack they were loaded from.
+    const std::string keep = packPath;
+    packPath = o.stream.packPath;
+    if (o.stream.entrySize != 0)
+      LoadStream(name, o.stream.loopStart - o.stream.dataStart);
+    else
+      LoadPack(name, o.mixCount);
+    packPath = keep;
   }
   restoring = 0;
 }
@@ -314,15 +323,26 @@ int LoadObject(const char* name, int mixCount) {
       }
     if (current < 0) return LoadError("オブジェクト数が多過ぎます", 0);
   }
-  zuSoundObject& o = objects[current];
-
   std::vector<uint8_t> format, data;
   int formatSize = 0, dataSize = 0;
   std::string path = std::string(zuSystem::GetExeDir(0)) + name;
   if (ReadWave(path.c_str(), format, &formatSize, data, &dataSize) != 0 && !ReadWaveResource(name, format, data))
     return LoadError("WAVEリソースが見つかりません", 0);
-  const plat::WaveFormat wf = plat::ParseWaveFormat(format.data());
+  return detail::LoadBlocks("zuSound::LoadObject", plat::ParseWaveFormat(format.data()), data, mixCount, name, 0);
+}
 
+namespace detail {
+
+plat::Mixer& Mix() { return plat::mixer(); }
+
+int Fail(const char* where, const char* text, int code) {
+  zuSystem::Error(where, text, code);
+  return -1;
+}
+
+int LoadBlocks(const char* where, const plat::WaveFormat& wf, const std::vector<uint8_t>& data, int mixCount,
+               const char* name, int fromPack) {
+  zuSoundObject& o = objects[current];
   // A mix count of 0 would make a sound without buffers; it gets one.
   o.mixCount = mixCount == 0 ? 1 : std::abs(mixCount);
   o.echoCount = mixCount > 1 ? 0 : -1;
@@ -334,7 +354,7 @@ int LoadObject(const char* name, int mixCount) {
     if (b <= 0) {
       // Nothing of a failed load stays behind in the mixer.
       ReleaseBuffers(o);
-      return LoadError("サウンドバッファが生成できません", b);
+      return Fail(where, "サウンドバッファが生成できません", b);
     }
     o.buffers[i] = b;
     uint8_t *p1 = nullptr, *p2 = nullptr;
@@ -356,13 +376,13 @@ int LoadObject(const char* name, int mixCount) {
     }
   }
   o.inUse = 1;
-  o.fromPack = 0;
+  o.fromPack = fromPack;
   o.stream.entrySize = 0;
-  if (!restoring) {
-    std::memcpy(o.name, name, std::strlen(name) + 1);
-  }
+  if (!restoring) std::snprintf(o.name, sizeof o.name, "%s", name);
   return current;
 }
+
+}  // namespace detail
 
 void Play(int sound, int duplicate) { PlayCommon(sound, duplicate, false); }
 void PlayLoop(int sound, int duplicate) { PlayCommon(sound, duplicate, true); }

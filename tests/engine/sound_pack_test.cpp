@@ -1,0 +1,307 @@
+// Sound packs and streams: the bytes a folder of WAV files packs into, pack
+// sounds loaded by name, streams refilled chunk by chunk across their loop
+// point and to their end, and crafted packs refused with the sound table as
+// it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/engine/sound_fixture.h"
+
+namespace {
+
+using namespace soundtest;
+
+// A format block as the pack stores it: the 16 format bytes, the extra
+// size, the extra bytes.
+Bytes Block(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& extra = {}) {
+  Bytes b = Fmt(tag, channels, rate, bits);
+  Put16(b, static_cast<uint32_t>(extra.size()));
+  b.insert(b.end(), extra.begin(), extra.end());
+  return b;
+}
+
+Bytes PackEntry(const std::string& name, const Bytes& format, const Bytes& data, int64_t dataSize = -1,
+                int64_t formatSize = -1) {
+  Bytes b;
+  Put32(b, dataSize >= 0 ? static_cast<uint32_t>(dataSize) : static_cast<uint32_t>(data.size()));
+  for (char c : name) b.push_back(static_cast<uint8_t>(c));
+  b.push_back(0);
+  Put32(b, formatSize >= 0 ? static_cast<uint32_t>(formatSize) : static_cast<uint32_t>(format.size()));
+  b.insert(b.end(), format.begin(), format.end());
+  b.insert(b.end(), data.begin(), data.end());
+  return b;
+}
+
+// n bytes that tell their own place, never two equal neighbours in a row.
+Bytes Counting(size_t n) {
+  Bytes b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>((i * 7 + i / 251) & 0xff);
+  return b;
+}
+
+class SoundPack : public Sound {
+ protected:
+  SoundPack() { zuSound::packPath.clear(); }
+
+  Bytes ReadFile(const std::string& name) {
+    std::ifstream in(dir_ + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  bool Reported(const std::string& text) const {
+    for (const auto& r : reports_)
+      if (r.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // A pack of one entry of `seconds` of 16-bit mono at 4000 Hz (8000 bytes a second).
+  Bytes LongData(double seconds) { return Counting(static_cast<size_t>(seconds * 8000)); }
+  void WritePack(const std::vector<Bytes>& entries) {
+    Bytes all;
+    for (const auto& e : entries) all.insert(all.end(), e.begin(), e.end());
+    Write("music.pak", all);
+    zuSound::SetPackFile("music.pak");
+  }
+
+  // The bytes of the buffer from `offset`, n of them, read round its end.
+  Bytes BufferBytes(int sound, uint32_t offset, uint32_t n) {
+    plat::Mixer& m = plat::mixer();
+    const plat::SoundBuffer b = zuSound::objects[sound].buffers[0];
+    uint8_t *p1, *p2;
+    uint32_t n1, n2;
+    Bytes out;
+    if (!m.Lock(b, offset, n, &p1, &n1, &p2, &n2)) return out;
+    out.assign(p1, p1 + n1);
+    if (p2) out.insert(out.end(), p2, p2 + n2);
+    m.Unlock(b);
+    return out;
+  }
+
+  // Plays the stream as a device would hear it, each refill point reached in
+  // turn: what the buffer held from its start, then every chunk written.
+  // Stops when the stream stops itself or after `maxRefills`.
+  struct Heard {
+    Bytes bytes;
+    std::vector<uint32_t> chunks;
+    bool stoppedItself = false;
+  };
+  Heard Listen(int sound, int maxRefills) {
+    Heard h;
+    zuSound::zuSoundStream& s = zuSound::objects[sound].stream;
+    const plat::SoundBuffer b = zuSound::objects[sound].buffers[0];
+    h.bytes = BufferBytes(sound, 0, s.halfSize);
+    for (int i = 0; i < maxRefills; ++i) {
+      plat::mixer().SetPosition(b, s.refillMark);
+      const uint32_t at = s.writeOffset;
+      EXPECT_EQ(zuSound::Streaming(), 1);
+      if (!plat::mixer().Playing(b)) {
+        h.stoppedItself = true;
+        break;
+      }
+      const uint32_t n = (s.writeOffset + s.bufferSize - at) % s.bufferSize;
+      h.chunks.push_back(n);
+      const Bytes chunk = BufferBytes(sound, at, n);
+      h.bytes.insert(h.bytes.end(), chunk.begin(), chunk.end());
+    }
+    return h;
+  }
+  static Bytes Slice(const Bytes& b, size_t from, size_t to) { return Bytes(b.begin() + from, b.begin() + to); }
+};
+
+TEST_F(SoundPack, AFolderPacksIntoNamedEntriesThatLoadByAnyCase) {
+  std::filesystem::create_directories(dir_ + "WAVS");
+  Write("WAVS/shot.wav", GoodWav(300));
+  Write("WAVS/bom.wav", GoodWav(500));
+  Write("WAVS/readme.txt", {'x'});
+  EXPECT_EQ(zuSound::Convert("fx.pak", "WAVS", 1), 1);
+  const Bytes pack = ReadFile("fx.pak");
+  // BOM.WAV first: 1000 sample bytes, its name, an 18-byte PCM block, the samples.
+  ASSERT_GE(pack.size(), 4u + 8 + 4 + 18);
+  EXPECT_EQ(pack[0] | (pack[1] << 8), 1000);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&pack[4])), "BOM.WAV");
+  EXPECT_EQ(pack[12], 18);
+  const size_t second = 4 + 8 + 4 + 18 + 1000;
+  ASSERT_EQ(pack.size(), second + 4 + 9 + 4 + 18 + 600);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&pack[second + 4])), "SHOT.WAV");
+
+  zuSound::SetPackFile("fx.pak");
+  const int n = zuSound::LoadPack("Shot.wav", 3);
+  ASSERT_GE(n, 0);
+  EXPECT_EQ(zuSound::objects[n].fromPack, 1);
+  EXPECT_EQ(zuSound::objects[n].mixCount, 3);
+  EXPECT_EQ(zuSound::objects[n].stream.entrySize, 0u);
+  EXPECT_EQ(BufferBytes(n, 0, 600), Samples(300));
+  EXPECT_EQ(zuSound::Convert("fx.pak", "NOWHERE", 1), 1);
+  EXPECT_TRUE(ReadFile("fx.pak").empty());
+}
+
+TEST_F(SoundPack, AnEntryWithALongerFormatBlockIsSkippedOnTheWay) {
+  WritePack({PackEntry("ADPCM.WAV", Block(2, 1, 8000, 4, {1, 2, 3, 4}), Counting(100)),
+             PackEntry("PCM.WAV", Block(1, 1, 22050, 16), Samples(50))});
+  const int n = zuSound::LoadPack("pcm.wav", 1);
+  ASSERT_GE(n, 0);
+  EXPECT_EQ(BufferBytes(n, 0, 100), Samples(50));
+}
+
+TEST_F(SoundPack, ShortEntriesLoadWholeAndLongOnesStream) {
+  WritePack({PackEntry("FOUR.WAV", Block(1, 1, 4000, 16), LongData(4.9)),
+             PackEntry("FIVE.WAV", Block(1, 1, 4000, 16), LongData(5))});
+  const int four = zuSound::LoadStream("four.wav", 0);
+  ASSERT_GE(four, 0);
+  EXPECT_EQ(zuSound::objects[four].stream.entrySize, 0u);
+  EXPECT_EQ(zuSound::objects[four].mixCount, 1);
+  const int five = zuSound::LoadStream("five.wav", 0);
+  ASSERT_GE(five, 0);
+  const zuSound::zuSoundStream& s = zuSound::objects[five].stream;
+  EXPECT_EQ(s.entrySize, 40000u);
+  EXPECT_EQ(s.halfSize, 16000u);
+  EXPECT_EQ(s.bufferSize, 32000u);
+  EXPECT_EQ(plat::mixer().Size(zuSound::objects[five].buffers[0]), 32000u);
+  EXPECT_EQ(zuSound::objects[five].echoCount, -1);
+}
+
+TEST_F(SoundPack, AStreamPlayedOnceEndsWithSilenceAndStopsItself) {
+  const Bytes data = LongData(10);
+  WritePack({PackEntry("LONG.WAV", Block(1, 1, 4000, 16), data)});
+  const int n = zuSound::LoadStream("LONG.WAV", 0);
+  ASSERT_GE(n, 0);
+  zuSound::Play(n, -1);
+  const Heard h = Listen(n, 20);
+  EXPECT_EQ(h.chunks, (std::vector<uint32_t>{16000, 16000, 16000, 8000, 8000, 16000}));
+  EXPECT_TRUE(h.stoppedItself);
+  ASSERT_EQ(h.bytes.size(), 80000u + 16000);
+  EXPECT_EQ(Slice(h.bytes, 0, 80000), data);
+  EXPECT_EQ(Slice(h.bytes, 80000, 96000), Bytes(16000, 0));
+  // Played again, it starts from its beginning.
+  zuSound::Play(n, -1);
+  EXPECT_EQ(BufferBytes(n, 0, 16000), Slice(data, 0, 16000));
+  EXPECT_TRUE(plat::mixer().Playing(zuSound::objects[n].buffers[0]));
+}
+
+TEST_F(SoundPack, ALoopingStreamGoesOnFromItsLoopPointSampleForSample) {
+  const Bytes data = LongData(9);
+  WritePack({PackEntry("LOOP.WAV", Block(1, 1, 4000, 16), data)});
+  const int n = zuSound::LoadStream("loop.wav", 16001);  // rounded down to a whole sample
+  ASSERT_GE(n, 0);
+  zuSound::PlayLoop(n, -1);
+  const Heard h = Listen(n, 7);
+  EXPECT_FALSE(h.stoppedItself);
+  EXPECT_EQ((std::vector<uint32_t>(h.chunks.begin(), h.chunks.begin() + 4)),
+            (std::vector<uint32_t>{16000, 16000, 12000, 12000}));
+  Bytes expected = data;
+  expected.insert(expected.end(), data.begin() + 16000, data.end());
+  ASSERT_GE(h.bytes.size(), 72000u + 40000);
+  EXPECT_EQ(Slice(h.bytes, 0, 72000 + 40000), Slice(expected, 0, 72000 + 40000));
+}
+
+TEST_F(SoundPack, ChunksKeepToWholeStereoFrames) {
+  // 16-bit stereo at 1000 Hz: 4000 bytes a second, frames of 4 bytes; the
+  // last two chunks share 12004 bytes.
+  const Bytes data = Counting(20004);
+  WritePack({PackEntry("ST.WAV", Block(1, 2, 1000, 16), data)});
+  const int n = zuSound::LoadStream("ST.WAV", 0);
+  ASSERT_GE(n, 0);
+  zuSound::PlayLoop(n, -1);
+  const Heard h = Listen(n, 6);
+  for (uint32_t c : h.chunks) EXPECT_EQ(c % 4, 0u) << c;
+  ASSERT_GE(h.chunks.size(), 3u);
+  EXPECT_EQ(h.chunks[0], 6000u);
+  EXPECT_EQ(h.chunks[1], 6004u);
+  EXPECT_EQ(h.chunks[2], 8000u);
+  EXPECT_EQ(Slice(h.bytes, 0, 20004), data);
+}
+
+TEST_F(SoundPack, AStreamStopsItselfWhilePlayingOnTheMixer) {
+  WritePack({PackEntry("REAL.WAV", Block(1, 1, 4000, 16), Samples(20000))});
+  const int n = zuSound::LoadStream("REAL.WAV", 0);
+  ASSERT_GE(n, 0);
+  zuSound::Play(n, -1);
+  int frames = 0;
+  int loudFrames = 0;
+  while (plat::mixer().Playing(zuSound::objects[n].buffers[0]) && frames < 60 * 20) {
+    if (Peak(Render(735)) > 1000) ++loudFrames;
+    zuSound::Streaming();
+    ++frames;
+  }
+  // Five seconds of sound, then a refill of silence and a stop at the next refill point.
+  EXPECT_GE(loudFrames, 60 * 5 - 2);
+  EXPECT_LE(loudFrames, 60 * 5 + 2);
+  EXPECT_LT(frames, 60 * 10);
+}
+
+TEST_F(SoundPack, PackSoundsAndStreamsComeBackAfterAFormatChange) {
+  WritePack({PackEntry("LOOP.WAV", Block(1, 1, 4000, 16), LongData(6)),
+             PackEntry("HIT.WAV", Block(1, 1, 22050, 16), Samples(40))});
+  const int stream = zuSound::LoadStream("LOOP.WAV", 8000);
+  const int hit = zuSound::LoadPack("HIT.WAV", 2);
+  ASSERT_GE(stream, 0);
+  ASSERT_GE(hit, 0);
+  zuSound::SetPackFile("elsewhere.pak");
+  ASSERT_EQ(zuSound::SelectFormat(2, 44, 16), 1);
+  EXPECT_EQ(zuSound::objects[stream].stream.entrySize, 48000u);
+  EXPECT_EQ(zuSound::objects[stream].stream.loopStart - zuSound::objects[stream].stream.dataStart, 8000);
+  EXPECT_EQ(zuSound::objects[hit].mixCount, 2);
+  EXPECT_EQ(BufferBytes(hit, 0, 80), Samples(40));
+  EXPECT_EQ(zuSound::packPath, dir_ + "elsewhere.pak");
+}
+
+TEST_F(SoundPack, CraftedPacksAreRefusedAndLeaveTheTableAsItWas) {
+  const Bytes pcm = Block(1, 1, 4000, 16);
+  Bytes extraPast = Fmt(2, 1, 4000, 4);
+  Put16(extraPast, 5);  // five extra bytes claimed, one present
+  extraPast.push_back(1);
+  Bytes longName;
+  Put32(longName, 2);
+  longName.insert(longName.end(), 300, 'A');
+  struct Case {
+    const char* what;
+    Bytes pack;
+    int loopOffset;
+  } cases[] = {
+      {"samples cut short", PackEntry("A.WAV", pcm, Counting(10), 1000), 0},
+      {"huge sample size", PackEntry("A.WAV", pcm, Counting(10), 0xFFFFFFF0), 0},
+      {"huge format size", PackEntry("A.WAV", pcm, Counting(10), -1, 0x7FFFFFFF), 0},
+      {"format block shorter than its fields", PackEntry("A.WAV", Bytes(pcm.begin(), pcm.begin() + 16), {}), 0},
+      {"extra bytes past the block", PackEntry("A.WAV", extraPast, {}), 0},
+      {"no terminator", Bytes{10, 0, 0, 0, 'A', '.', 'W', 'A', 'V'}, 0},
+      {"name past the longest", longName, 0},
+      {"no byte rate", PackEntry("A.WAV", Block(1, 1, 0, 16), LongData(6)), 0},
+      {"loop point past the end", PackEntry("A.WAV", pcm, LongData(6)), 48000},
+      {"negative loop point", PackEntry("A.WAV", pcm, LongData(6)), -2},
+  };
+  zuSound::ErrorBeep();  // the error box's own tone is made on first use
+  const int buffers = plat::mixer().BufferCount();
+  for (const Case& c : cases) {
+    WritePack({c.pack});
+    reports_.clear();
+    EXPECT_EQ(zuSound::LoadStream("A.WAV", c.loopOffset), -1) << c.what;
+    if (c.loopOffset == 0) {
+      EXPECT_EQ(zuSound::LoadPack("A.WAV", 1), -1) << c.what;
+    }
+    EXPECT_TRUE(Reported("WAVEファイルを読み込めません")) << c.what;
+    for (const auto& o : zuSound::objects) ASSERT_EQ(o.inUse, 0) << c.what;
+    EXPECT_EQ(plat::mixer().BufferCount(), buffers) << c.what;
+  }
+  reports_.clear();
+  EXPECT_EQ(zuSound::LoadPack("A_NAME_THAT_RUNS_PAST_THIRTY_CHARS.WAV", 1), -1);
+  EXPECT_TRUE(Reported("zuSound::LoadPack : ファイル名が長すぎます"));
+  zuSound::packPath.clear();
+  EXPECT_EQ(zuSound::LoadStream("A.WAV", 0), -1);
+  EXPECT_TRUE(Reported("zuSound::LoadStream : パックファイル名が指定されていません"));
+}
+
+TEST_F(SoundPack, AStreamWhosePackHasGoneReportsAtItsRefillAndPlaysOn) {
+  WritePack({PackEntry("GONE.WAV", Block(1, 1, 4000, 16), LongData(6))});
+  const int n = zuSound::LoadStream("GONE.WAV", 0);
+  ASSERT_GE(n, 0);
+  zuSound::PlayLoop(n, -1);
+  std::filesystem::remove(dir_ + "music.pak");
+  reports_.clear();
+  EXPECT_EQ(zuSound::Streaming(), 0);
+  EXPECT_TRUE(Reported("zuSound::Streaming : パックファイル名が指定されていません"));
+  EXPECT_TRUE(plat::mixer().Playing(zuSound::objects[n].buffers[0]));
+}
+
+}  // namespace
