@@ -9,6 +9,7 @@
 #include "game/enemies/aim.h"
 #include "game/player/player.h"
 #include "game/shell/layout.h"
+#include "game/stages/weapons/ring_shot.h"
 
 namespace {
 
@@ -37,18 +38,23 @@ float FanVolleyHeading(float dx, float dy, int shotInVolley, int shots) {
   return AimAngle(dx, dy, static_cast<float>(offset));
 }
 
-// Every counter moves (and wraps) before any key is compared, so a counter
-// never holds the wrap value when tested: a key equal to the wrap never fires.
+// Every counter moves together. Wrapped before the keys are compared, a
+// counter never holds the wrap value when tested, so a key equal to the
+// wrap never fires; wrapped after, the wrap value is the cycle's last count.
 template <class Shot>
 void FanVolleySchedule(Shot* pool, const FanVolleyDesc& d) {
   const int n = d.shots, records = 5 * d.shots;
+  const bool wrapFirst = d.wrapOrder == FanWrap::BeforeKeys;
   for (int r = 0; r < records; ++r) {
     pool[r].volleyCounter += 1;
-    if (pool[r].volleyCounter >= d.wrap) pool[r].volleyCounter = 0;
+    if (wrapFirst && pool[r].volleyCounter >= d.wrap) pool[r].volleyCounter = 0;
   }
   for (int g = 0; g < 5; ++g)
     for (int r = g * n; r < (g + 1) * n; ++r)
       if (pool[r].volleyCounter == d.keys[g]) FanVolleySpawn(pool, d, r, g * n);
+  if (!wrapFirst)
+    for (int r = 0; r < records; ++r)
+      if (pool[r].volleyCounter >= d.wrap) pool[r].volleyCounter = 0;
 }
 
 template <class Shot>
@@ -129,3 +135,7 @@ template void FanVolleySchedule(SpinnerFanShot*, const FanVolleyDesc&);
 template void FanVolleySpawn(SpinnerFanShot*, const FanVolleyDesc&, int, int);
 template void FanVolleyMove(SpinnerFanShot*, const FanVolleyDesc&);
 template void FanVolleyDraw(SpinnerFanShot*, const FanVolleyDesc&);
+template void FanVolleySchedule(RingShot*, const FanVolleyDesc&);
+template void FanVolleySpawn(RingShot*, const FanVolleyDesc&, int, int);
+template void FanVolleyMove(RingShot*, const FanVolleyDesc&);
+template void FanVolleyDraw(RingShot*, const FanVolleyDesc&);

@@ -1,4 +1,4 @@
-// Fan volleys: bursts of N shots (3, 5, 7 or 11) that leave one muzzle
+// Fan volleys: bursts of N shots (3 to 15) that leave one muzzle
 // together, 12 degrees apart and centred on the bearing to the ship. A
 // family owns 5 volleys in one pool of 5N FanShot records (records gN ..
 // gN+N-1 are volley g) and fires volley g when its counter reaches key g.
@@ -38,8 +38,13 @@ enum class FanLook : int32_t {
   SpinnerBall,   // 16 cells of 16×16, additive; every record, steps frame
 };
 
+// Whether a Schedule wraps its counters before it compares them with the
+// keys (a key equal to the wrap then never fires) or after (the wrap value
+// is seen, and a key may equal it).
+enum class FanWrap : int32_t { BeforeKeys, AfterKeys };
+
 struct FanVolleyDesc {
-  int32_t shots = 0;     // N: 3, 5, 7 or 11
+  int32_t shots = 0;     // N: an odd number, 3 to 15
   int32_t keys[5] = {};  // the counter value at which volley g fires
   int32_t wrap = 0;      // W: at or above it the counter goes back to 0
   const float* ownerX = nullptr;
@@ -49,6 +54,7 @@ struct FanVolleyDesc {
   float speed = 0;                 // pixels per second
   FanLook look = FanLook::CruiserArrow;
   const int* picture = nullptr;  // handle word of the look's sprite (object number)
+  FanWrap wrapOrder = FanWrap::BeforeKeys;
 };
 
 // What each look fixes beyond its sprite: the bounds margin of Move and the
@@ -62,8 +68,9 @@ struct FanLookInfo {
 };
 const FanLookInfo& FanLookOf(FanLook look);
 
-// The template. pool has 5 × desc.shots records: FanShot, or the spinners'
-// SpinnerFanShot, which keeps the same words in another order.
+// The template. pool has 5 × desc.shots records: FanShot, the spinners'
+// SpinnerFanShot, which keeps the same words in another order, or the
+// RingShot of the boss fans drawn as balls.
 template <class Shot>
 void FanVolleySchedule(Shot* pool, const FanVolleyDesc& desc);
 template <class Shot>

@@ -1,10 +1,13 @@
 // The stage-3 boss's weapon families, through their named operations: the
 // curving streams' schedule and bands, the swinging chains' launch, swing,
-// retirement and ship box, and the bending lines' drift.
+// retirement and ship box, the bending lines' drift, the fans' schedule and
+// spread, the graded lines' turns, and the pairs, spreads and pellets.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "game/enemies/fan_volley.h"
 #include "game/shell/assets.h"
 #include "game/stages/weapons/graded_line.h"
 #include "tests/game/stage3_fixture.h"
@@ -340,6 +343,245 @@ TEST_F(Boss3WeaponTest, BendingLineDriftsUntilItsClockPasses300) {
     const float slope0 = (line[0].x - 205.0f) / (line[0].y - 100.0f);
     const float slope2 = (line[2].x - 205.0f) / (line[2].y - 100.0f);
     EXPECT_NEAR(slope0, slope2, 1e-5);
+  }
+}
+
+// ---- Fan volleys ----
+
+// The boss-3 fans compare the keys before they wrap: the count runs 1..W
+// and a window shorter than the cycle leaves the later groups for the next
+// window of the same family.
+TEST_F(Boss3WeaponTest, FanVolleysTestTheirKeysBeforeTheWrap) {
+  const struct {
+    const char* name;
+    void (*schedule)();
+    int32_t* active;  // of record 0 of each group, spaced by the fan's width
+    int width;
+    size_t stride;
+    int keys[5];
+    int wrap;
+  } cases[] = {
+      {"3-way",
+       Boss3FanVolley1Schedule,
+       &boss3FanVolley1Shots[0].active,
+       3,
+       sizeof(FanShot),
+       {40, 80, 120, 160, 200},
+       260},
+      {"15-way",
+       Boss3FanVolley21Schedule,
+       &boss3FanVolley21Shots[0].active,
+       15,
+       sizeof(FanShot),
+       {40, 80, 120, 160, 200},
+       260},
+      {"glow",
+       Boss3FanVolley23Schedule,
+       &boss3FanVolley23Shots[0].active,
+       3,
+       sizeof(RingShot),
+       {20, 40, 90, 110, 160},
+       200},
+  };
+  for (const auto& c : cases) {
+    auto active = [&](int record) -> int32_t& {
+      return *reinterpret_cast<int32_t*>(reinterpret_cast<char*>(c.active) + record * c.stride);
+    };
+    std::vector<int> fired;  // call * 10 + group
+    for (int call = 1; call <= 2 * c.wrap; ++call) {
+      c.schedule();
+      for (int g = 0; g < 5; ++g) {
+        const int first = g * c.width;
+        if (active(first) != 0) {
+          fired.push_back(call * 10 + g);
+          for (int r = first; r < first + c.width; ++r) {
+            EXPECT_EQ(active(r), 1) << c.name << ": the group leaves whole";
+            active(r) = 0;
+          }
+        }
+      }
+    }
+    std::vector<int> expected;
+    for (int cycle = 0; cycle < 2; ++cycle)
+      for (int g = 0; g < 5; ++g) expected.push_back((cycle * c.wrap + c.keys[g]) * 10 + g);
+    EXPECT_EQ(fired, expected) << c.name;
+  }
+}
+
+// The template keeps both orders (D2): a key equal to the wrap fires only
+// when the keys are compared before the wrap.
+TEST_F(Boss3WeaponTest, FanWrapOrderDecidesWhetherAKeyAtTheWrapFires) {
+  for (FanWrap order : {FanWrap::BeforeKeys, FanWrap::AfterKeys}) {
+    RingShot pool[15] = {};
+    const FanVolleyDesc d{.shots = 3,
+                          .keys = {30, 60, 90, 120, 150},
+                          .wrap = 150,
+                          .ownerX = &boss3.x,
+                          .ownerY = &boss3.y,
+                          .muzzleX = 0,
+                          .muzzleY = 0,
+                          .aim = 20,
+                          .speed = 150,
+                          .look = FanLook::AnimatedBall,
+                          .picture = &imgVAL20241,
+                          .wrapOrder = order};
+    for (int call = 0; call < 150; ++call) FanVolleySchedule(pool, d);
+    EXPECT_EQ(pool[12].active, order == FanWrap::AfterKeys ? 1 : 0);
+    EXPECT_EQ(pool[0].volleyCounter, 0);
+  }
+}
+
+// The middle shot flies at the aim point (ship corner + 10), the others 12
+// degrees apart: a 15-way fan spans ±84 degrees.
+TEST_F(Boss3WeaponTest, FanSpreadsTwelveDegreesAroundTheAim) {
+  ShipAt(290.0f, 400.0f);  // aim (300, 410), straight below the muzzle (300, 130)
+  for (int i = 0; i < 40; ++i) Boss3FanVolley19Schedule();
+  for (int j = 0; j < 15; ++j) {
+    const FanShot& s = boss3FanVolley19Shots[j];
+    EXPECT_EQ(s.x, 300.0f);
+    EXPECT_EQ(s.y, 130.0f);
+    EXPECT_EQ(s.speed, 220.0f);
+    EXPECT_NEAR(s.angle, kPi / 2 + (j - 7) * kPi / 15, 1e-5) << j;
+  }
+  // The glow fans aim at the corner + 20 from the boss's edges: from the
+  // muzzle (160, 100) to (60, 320), down and to the left.
+  ShipAt(40.0f, 300.0f);
+  for (int i = 0; i < 20; ++i) Boss3FanVolley22Schedule();
+  EXPECT_EQ(boss3FanVolley22Shots[1].x, 160.0f);
+  EXPECT_NEAR(boss3FanVolley22Shots[1].angle, std::atan(220.0 / -100.0) + kPi, 1e-5);
+}
+
+// ---- Graded lines ----
+
+// The heading is the bearing to the ship's corner + 15 turned by 30k
+// degrees; the seven forward lines of each muzzle cover -90 to +90.
+TEST_F(Boss3WeaponTest, GradedLinesTurnTheirAimByThirtyDegreeSteps) {
+  const struct {
+    void (*fire)();
+    LineShot* pool;
+    float muzzleX, muzzleY;
+    int k;
+    float slowest, fastest;
+  } cases[] = {
+      {Boss3GradedLine3Fire, boss3GradedLine3Shots, 185, 100, 3, 170, 270},
+      {Boss3GradedLine6Fire, boss3GradedLine6Shots, 185, 100, 0, 170, 270},
+      {Boss3GradedLine9Fire, boss3GradedLine9Shots, 185, 100, -3, 170, 270},
+      {Boss3GradedLine12Fire, boss3GradedLine12Shots, 185, 100, -6, 170, 270},
+      {Boss3GradedLine15Fire, boss3GradedLine15Shots, 425, 100, -3, 170, 270},
+      {Boss3GradedLine21Fire, boss3GradedLine21Shots, 425, 100, 3, 170, 270},
+      {Boss3GradedLine25Fire, boss3GradedLine25Shots, 205, 100, 0, 260, 340},
+      {Boss3GradedLine28Fire, boss3GradedLine28Shots, 435, 140, 0, 260, 340},
+      {Boss3GradedLine30Fire, boss3GradedLine30Shots, 405, 100, 0, 260, 400},
+  };
+  for (const auto& c : cases) {
+    ShipAt(c.muzzleX - 15, 400.0f);  // straight below the muzzle
+    c.fire();
+    const int n = c.fastest == 400 ? 8 : 5;
+    EXPECT_EQ(c.pool[0].x, c.muzzleX);
+    EXPECT_EQ(c.pool[0].y, c.muzzleY);
+    EXPECT_EQ(c.pool[0].speed, c.slowest);
+    EXPECT_EQ(c.pool[n - 1].speed, c.fastest);
+    EXPECT_EQ(c.pool[n - 1].active, 1);
+    EXPECT_NEAR(c.pool[n - 1].angle, kPi / 2 + c.k * kPi / 6, 1e-5) << c.muzzleX << " k " << c.k;
+  }
+}
+
+// ---- Dropped pairs ----
+
+// The counts survive between windows: in the timetable's first visits of
+// 60-80 (21 calls) and 450-500 (51 calls), pairs 0-1 then 2-4 drop; in the
+// next cycle's, pairs 5-6 then 7-9.
+TEST_F(Boss3WeaponTest, DroppedPairsCarryTheirCountAcrossWindows) {
+  std::vector<int> dropped;
+  auto window = [&](int calls) {
+    for (int i = 0; i < calls; ++i) {
+      Boss3DroppedPair1Schedule();
+      for (int p = 0; p < 10; ++p)
+        if (boss3DroppedPair1Shots[2 * p].active != 0) {
+          EXPECT_EQ(boss3DroppedPair1Shots[2 * p + 1].active, 1);
+          EXPECT_EQ(boss3DroppedPair1Shots[2 * p].x, 220.0f);
+          EXPECT_EQ(boss3DroppedPair1Shots[2 * p + 1].x, 380.0f);
+          EXPECT_EQ(boss3DroppedPair1Shots[2 * p].y, 200.0f);
+          dropped.push_back(p);
+          boss3DroppedPair1Shots[2 * p].active = boss3DroppedPair1Shots[2 * p + 1].active = 0;
+        }
+    }
+  };
+  window(21);
+  EXPECT_EQ(dropped, (std::vector<int>{0, 1}));
+  window(51);
+  EXPECT_EQ(dropped, (std::vector<int>{0, 1, 2, 3, 4}));
+  window(21);
+  window(51);
+  EXPECT_EQ(dropped, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// The third family's pairs open by 20 px/s a side, in two steps of 10 a
+// frame; the others fall straight at 200 px/s.
+TEST_F(Boss3WeaponTest, OnlyTheWidestPairsOpenAsTheyFall) {
+  for (int i = 0; i < 10; ++i) {
+    Boss3DroppedPair2Schedule();
+    Boss3DroppedPair3Schedule();
+  }
+  Boss3DroppedPair2Move();
+  Boss3DroppedPair3Move();
+  EXPECT_EQ(boss3DroppedPair2Shots[0].x, 200.0f);
+  EXPECT_EQ(boss3DroppedPair2Shots[1].y, 180.0f + 200 * kFrame);
+  EXPECT_EQ(boss3DroppedPair3Shots[0].x, 180.0f - 10 * kFrame - 10 * kFrame);
+  EXPECT_EQ(boss3DroppedPair3Shots[1].x, 420.0f + 10 * kFrame + 10 * kFrame);
+  EXPECT_EQ(boss3DroppedPair3Shots[1].vy, 200.0f);
+}
+
+// ---- Falling spreads and pellets ----
+
+// A released arrow stands in a column (rows 0, 23, 30, 23, 0 under the
+// muzzle); each member drifts at its own speed, and every flying record
+// also at the family's side speed; parked ones drift by the member speed
+// alone.
+TEST_F(Boss3WeaponTest, FallingSpreadArrowsOpenAndSlide) {
+  for (int i = 0; i < 10; ++i) Boss3FallingSpread4Schedule();
+  const float rows[] = {60, 83, 90, 83, 60};
+  const float drift[] = {-100, -50, 0, 50, 100};
+  for (int m = 0; m < 5; ++m) {
+    EXPECT_EQ(boss3FallingSpread4Shots[m].active, 1);
+    EXPECT_EQ(boss3FallingSpread4Shots[m].x, 250.0f);
+    EXPECT_EQ(boss3FallingSpread4Shots[m].y, rows[m]);
+  }
+  const float parkedX = boss3FallingSpread4Shots[7].x;
+  Boss3FallingSpread4Move();
+  for (int m = 0; m < 5; ++m) {
+    EXPECT_EQ(boss3FallingSpread4Shots[m].x, 250.0f + drift[m] * kFrame + 90 * kFrame) << m;
+    EXPECT_EQ(boss3FallingSpread4Shots[m].y, rows[m] + 110 * kFrame);
+    EXPECT_EQ(boss3FallingSpread4Shots[m].vx, 90.0f);
+  }
+  EXPECT_EQ(boss3FallingSpread4Shots[7].x, parkedX + drift[2] * kFrame);
+  // Family 1 waits 150 counts between its cycles and keys its last group at 130.
+  for (int i = 0; i < 130; ++i) Boss3FallingSpread1Schedule();
+  EXPECT_EQ(boss3FallingSpread1Shots[45].active, 1);
+  EXPECT_EQ(boss3FallingSpread1Shots[45].x, 310.0f);
+}
+
+TEST_F(Boss3WeaponTest, PelletsSpreadByTheirCount) {
+  const struct {
+    void (*fire)();
+    void (*move)();
+    FallingShot* pool;
+    int count;
+    float x, y;
+    float drift[4];
+    float fall;
+  } cases[] = {
+      {Boss3Pellet2Fire, Boss3Pellet2Move, boss3Pellet2Shots, 2, 282, 110, {-30, 30}, 140},
+      {Boss3Pellet5Fire, Boss3Pellet5Move, boss3Pellet5Shots, 3, 262, 150, {-39, 0, 39}, 120},
+      {Boss3Pellet9Fire, Boss3Pellet9Move, boss3Pellet9Shots, 4, 312, 200, {-28, 28, -80, 80}, 110},
+  };
+  for (const auto& c : cases) {
+    c.fire();
+    c.move();
+    for (int k = 0; k < c.count; ++k) {
+      EXPECT_EQ(c.pool[k].x, c.x + c.drift[k] * kFrame) << k;
+      EXPECT_EQ(c.pool[k].y, c.y + c.fall * kFrame) << k;
+    }
   }
 }
 

@@ -40,7 +40,8 @@ void DroppedPairSpawn(FallingShot* pool, const DroppedPairDesc& d, int record, i
 void DroppedPairMove(FallingShot* pool, const DroppedPairDesc& d) {
   if (d.drift != 0.0f) {
     // The drift moves parked shots as well; Spawn puts them back.
-    for (int r = 0; r < kDroppedPairShots; ++r) pool[r].x += (r % 2 == 0 ? -d.drift : d.drift) * frameDelta;
+    for (int step = 0; step < d.driftSteps; ++step)
+      for (int r = 0; r < kDroppedPairShots; ++r) pool[r].x += (r % 2 == 0 ? -d.drift : d.drift) * frameDelta;
   }
   const float bottom = ScreenBottom();
   for (int r = 0; r < kDroppedPairShots; ++r) {

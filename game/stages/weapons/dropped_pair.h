@@ -38,6 +38,8 @@ struct DroppedPairDesc {
   const int* picture;
   int cell;
   int leftCell, rightCell;
+  // The drift is applied in this many equal steps a frame.
+  int driftSteps = 1;
 };
 
 constexpr int kDroppedPairShots = 20;

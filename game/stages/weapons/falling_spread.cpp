@@ -34,7 +34,9 @@ void FallingSpreadMove(FallingShot* pool, int count, const FallingSpreadDesc& d)
     FallingShot& s = pool[r];
     if (s.active == 0) continue;
     s.vy = d.fall;
+    s.vx = d.sideSpeed;
     s.y += s.vy * frameDelta;
+    s.x += s.vx * frameDelta;
     if (s.y > bottom || (d.testsBomb && bombActive == 1)) ParkShot(s);
     HitsShip(d.box, s.x, s.y);
   }

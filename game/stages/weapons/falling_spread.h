@@ -17,7 +17,8 @@
 //    its Schedule releases in place (the effect is the same);
 //  - then a FallingSpreadDesc: k members a group, the wrap and the key of
 //    each group, the muzzle x and each member's y against the owner, each
-//    member's sideways speed and the fall in px/s, whether a live bomb
+//    member's sideways speed and the fall in px/s (and sideSpeed, a
+//    sideways speed of every flying record, 0 when left out), whether a live bomb
 //    retires the shots, the ship box and the look;
 //  - memberX, left out for a group that starts as a column at the muzzle:
 //    k offsets across make every release put the whole group back into that
@@ -50,6 +51,7 @@ struct FallingSpreadDesc {
   float memberX[kSpreadMaxMembers] = {};
   float sideways[kSpreadMaxMembers];
   float fall;
+  float sideSpeed = 0;  // every flying record's own sideways speed, px/s
   bool testsBomb;
   ShipBox box;
   SpreadStyle style;
