@@ -47,9 +47,9 @@ enum class BossStep {
 // is a 640×480 playfield x and moves with the layout.
 struct BossWindow {
   float lo, hi;
-  bool loOpen;
+  bool loOpen = false;
   BossStep step;
-  float a, b;
+  float a = 0.0f, b = 0.0f;
 };
 
 struct BossDesc {

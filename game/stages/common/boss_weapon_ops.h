@@ -31,6 +31,8 @@
   __VA_OPT__(MOKSELA_HEAVY_DROP_OPS(Name, pool, __VA_ARGS__))
 #define MOKSELA_OPS_Pellet(Name, pool, Record, dims, reset, block, ...) \
   __VA_OPT__(MOKSELA_PELLET_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_AimedRing(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_AIMED_RING_OPS(Name, pool, __VA_ARGS__))
 
 #define MOKSELA_OPS_CurvingStream(Name, pool, Record, dims, reset, block, ...) \
   __VA_OPT__(MOKSELA_CURVING_STREAM_OPS(Name, pool, __VA_ARGS__))

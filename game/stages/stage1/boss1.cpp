@@ -10,10 +10,10 @@
 namespace {
 
 constexpr BossFire kFires[] = {
-    {90.0f, &imgZBAK3B, 140, 50, 28},
-    {90.0f, &imgZBAK3B, 220, 50, 28},
-    {70.0f, &imgZBAK3B, 60, 100, 28},
-    {70.0f, &imgZBAK3B, 300, 100, 28},
+    {.hpLimit = 90.0f, .picture = &imgZBAK3B, .dx = 140, .dy = 50, .step = 28},
+    {.hpLimit = 90.0f, .picture = &imgZBAK3B, .dx = 220, .dy = 50, .step = 28},
+    {.hpLimit = 70.0f, .picture = &imgZBAK3B, .dx = 60, .dy = 100, .step = 28},
+    {.hpLimit = 70.0f, .picture = &imgZBAK3B, .dx = 300, .dy = 100, .step = 28},
 };
 
 // The intro picture waits below the screen for two seconds, rises and is
@@ -21,14 +21,22 @@ constexpr BossFire kFires[] = {
 // settles at (100, 0) at 13.5 s. The loop from 160 back to 138 keeps the
 // timer in the hold window for the rest of the fight, so the sways after it
 // run only in a frame long enough to carry the timer past 162.
+// clang-format off
 constexpr BossWindow kScript[] = {
-    {0, 20, false, BossStep::IntroShow, 80, 400}, {21, 59, true, BossStep::IntroRise, 80, 0},
-    {60, 90, true, BossStep::Place, 100, -360},   {91, 135, false, BossStep::Glide, 0, 80},
-    {135, 162, false, BossStep::Place, 100, 0},   {162, 171, false, BossStep::Glide, 80, 0},
-    {172, 190, false, BossStep::Glide, -80, 0},   {191, 200, false, BossStep::Glide, 80, 0},
-    {201, 210, false, BossStep::Glide, 100, 50},  {211, 220, false, BossStep::Glide, -100, -50},
-    {221, 230, false, BossStep::Glide, -100, 50}, {231, 240, false, BossStep::Glide, 100, -50},
+    {.lo = 0, .hi = 20, .step = BossStep::IntroShow, .a = 80, .b = 400},
+    {.lo = 21, .hi = 59, .loOpen = true, .step = BossStep::IntroRise, .a = 80, .b = 0},
+    {.lo = 60, .hi = 90, .loOpen = true, .step = BossStep::Place, .a = 100, .b = -360},
+    {.lo = 91, .hi = 135, .step = BossStep::Glide, .a = 0, .b = 80},
+    {.lo = 135, .hi = 162, .step = BossStep::Place, .a = 100, .b = 0},
+    {.lo = 162, .hi = 171, .step = BossStep::Glide, .a = 80, .b = 0},
+    {.lo = 172, .hi = 190, .step = BossStep::Glide, .a = -80, .b = 0},
+    {.lo = 191, .hi = 200, .step = BossStep::Glide, .a = 80, .b = 0},
+    {.lo = 201, .hi = 210, .step = BossStep::Glide, .a = 100, .b = 50},
+    {.lo = 211, .hi = 220, .step = BossStep::Glide, .a = -100, .b = -50},
+    {.lo = 221, .hi = 230, .step = BossStep::Glide, .a = -100, .b = 50},
+    {.lo = 231, .hi = 240, .step = BossStep::Glide, .a = 100, .b = -50},
 };
+// clang-format on
 
 static_assert(RecordCount(boss1LockTargetsA) == 3 && RecordCount(boss1LockTargetsB) == 3, "three markers each");
 static_assert(RecordCount(boss1BigExplosions) == kBossBigExplosions &&

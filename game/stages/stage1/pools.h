@@ -117,27 +117,27 @@
       Spawn, ({.ownerX = &boss1.x, .ownerY = &boss1.y, .members = 3, .wrap = 800, \
         .keys = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}, .muzzleX = 90, .memberY = {90, 113, 120}, \
         .sideways = {30, 60, 90}, .fall = 120, .testsBomb = false, .box = {10, 30, 20, 30}, \
-        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Keyed, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20, .frames = 1})) \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Keyed, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
   X(FallingSpread,   Boss1FallingSpread2,  boss1FallingSpread2Pool, FallingShot,    [30],  ResetBossFallingShot,                    Boss1, \
       Spawn, ({.ownerX = &boss1.x, .ownerY = &boss1.y, .members = 3, .wrap = 800, \
         .keys = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}, .muzzleX = 330, .memberY = {90, 113, 120}, \
         .sideways = {-30, -60, -90}, .fall = 120, .testsBomb = false, .box = {10, 30, 20, 30}, \
-        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Keyed, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20, .frames = 1})) \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Keyed, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
   X(FallingSpread,   Boss1FallingSpread3,  boss1FallingSpread3Pool, FallingShot,    [35],  ResetBossFallingShot,                    Boss1, \
       Spawn, ({.ownerX = &boss1.x, .ownerY = &boss1.y, .members = 7, .wrap = 140, \
         .keys = {25, 50, 75, 100, 125}, .muzzleX = 200, .memberY = {154, 183, 194, 200, 194, 183, 154}, \
         .sideways = {-210, -140, -70, 0, 70, 140, 210}, .fall = 200, .testsBomb = true, .box = {-10, 30, 0, 30}, \
-        .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Additive, .picture = &imgVAL404, .cellWidth = 40, .cellHeight = 40, .frames = 1})) \
+        .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Additive, .picture = &imgVAL404, .cellWidth = 40, .cellHeight = 40, .memberCells = {0, 1, 2, 3, 4, 5, 6}})) \
   X(FallingSpread,   Boss1FallingSpread4,  boss1FallingSpread4Pool, FallingShot,    [50],  ResetBossFallingShot,                    Boss1, \
       NoSpawn, ({.ownerX = &boss1.x, .ownerY = &boss1.y, .members = 5, .wrap = 340, \
         .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 150, .memberY = {90, 113, 120, 113, 90}, \
         .sideways = {-100, -50, 0, 50, 100}, .fall = 130, .testsBomb = true, .box = {10, 30, 20, 30}, \
-        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20, .frames = 1})) \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
   X(FallingSpread,   Boss1FallingSpread5,  boss1FallingSpread5Pool, FallingShot,    [50],  ResetBossFallingShot,                    Boss1, \
       NoSpawn, ({.ownerX = &boss1.x, .ownerY = &boss1.y, .members = 5, .wrap = 340, \
         .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 150, .memberY = {90, 113, 120, 113, 90}, \
         .sideways = {-100, -50, 0, 50, 100}, .fall = 130, .testsBomb = true, .box = {10, 30, 20, 30}, \
-        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20, .frames = 1})) \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
   X(HeavyDrop,       Boss1HeavyDrop1,      boss1HeavyDrop1Pool,     FallingShot,    [20],  ResetBossFallingShot,                    Boss1, \
       ({.ownerX = &boss1.x, .ownerY = &boss1.y, .muzzleX = 0, .muzzleY = 100, .motion = DropMotion::Straight, \
         .speed = 150, .box = {-120, 30, -140, 30}, .picture = &imgVALARM11, .width = 150, .height = 180})) \

@@ -1,8 +1,11 @@
 // The stage-5 boss's pools. Its fifth aimed ring is parked in the
 // alternative stage-5 boss's block of the boss-side reset.
 //
-// Lines read X(Kind, Name, pool, Record, dims, reset, block); how to add an
-// instance or give a template its operations: game/stages/boss_pools.h.
+// Lines read X(Kind, Name, pool, Record, dims, reset, block[, params]); how
+// to add an instance or give a template its operations:
+// game/stages/boss_pools.h. The pools that the stage-2 script moves and
+// draws carry their constants already (as designated initialisers of their
+// templates' descriptions); the others get theirs with the stage-5 boss.
 #pragma once
 
 #include "game/stages/boss_pools.h"
@@ -35,25 +38,65 @@
   X(HeavyDrop,       Boss5HeavyDrop2,      boss5HeavyDrop2Shots,         FallingShot,    [20],  ResetBossFallingShot,                   Boss5) \
   X(HeavyDrop,       Boss5HeavyDrop3,      boss5HeavyDrop3Shots,         FallingShot,    [20],  ResetBossFallingShot,                   Boss5) \
   X(HeavyDrop,       Boss5HeavyDrop4,      boss5HeavyDrop4Shots,         FallingShot,    [20],  ResetBossFallingShot,                   Boss5) \
-  X(DroppedPair,     Boss5DroppedPair1,    boss5DroppedPair1Shots,       FallingShot,    [20],  ResetBossFallingShot,                   Boss5) \
-  X(DroppedPair,     Boss5DroppedPair2,    boss5DroppedPair2Shots,       FallingShot,    [20],  ResetBossFallingShot,                   Boss5) \
-  X(AimedRing,       Boss5AimedRing1,      boss5AimedRing1Shots,         RingShot,       [200], ResetRingShot,                          Boss5) \
+  X(DroppedPair,     Boss5DroppedPair1,    boss5DroppedPair1Shots,       FallingShot,    [20],  ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .leftX = 113, .rightX = 307, .muzzleY = 200, .schedule = PairSchedule::B, \
+        .fall = 200, .drift = 0, .box = {-10, 30, 0, 30}, .picture = &imgVAL405, .cell = 40, .leftCell = 3, .rightCell = 3})) \
+  X(DroppedPair,     Boss5DroppedPair2,    boss5DroppedPair2Shots,       FallingShot,    [20],  ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .leftX = 63, .rightX = 357, .muzzleY = 180, .schedule = PairSchedule::B, \
+        .fall = 200, .drift = 0, .box = {-10, 30, 0, 30}, .picture = &imgVAL405, .cell = 40, .leftCell = 3, .rightCell = 3})) \
+  X(AimedRing,       Boss5AimedRing1,      boss5AimedRing1Shots,         RingShot,       [200], ResetRingShot,                          Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 220, .muzzleY = 220, .ringSize = 20, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .wrap = 340, .wrapOrder = RingWrap::AfterKeys, .speed = 140})) \
   X(AimedRing,       Boss5AimedRing2,      boss5AimedRing2Shots,         RingShot,       [300], ResetRingShot,                          Boss5) \
   X(AimedRing,       Boss5AimedRing3,      boss5AimedRing3Shots,         RingShot,       [200], ResetRingShot,                          Boss5) \
   X(AimedRing,       Boss5AimedRing4,      boss5AimedRing4Shots,         RingShot,       [300], ResetRingShot,                          Boss5) \
   X(AimedRing,       Boss5AimedRing5,      boss5AimedRing5Shots,         RingShot,       [300], ResetRingShot,                          BossA5) \
-  X(FallingSpread,   Boss5FallingSpread1,  boss5FallingSpread1Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5) \
-  X(FallingSpread,   Boss5FallingSpread2,  boss5FallingSpread2Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5) \
-  X(FallingSpread,   Boss5FallingSpread3,  boss5FallingSpread3Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5) \
-  X(FallingSpread,   Boss5FallingSpread4,  boss5FallingSpread4Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5) \
-  X(FallingSpread,   Boss5FallingSpread5,  boss5FallingSpread5Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet1,         boss5Pellet1Shots,            FallingShot,    [2],   ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet2,         boss5Pellet2Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet3,         boss5Pellet3Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet4,         boss5Pellet4Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet5,         boss5Pellet5Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet6,         boss5Pellet6Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5) \
-  X(Pellet,          Boss5Pellet7,         boss5Pellet7Shots,            FallingShot,    [4],   ResetBossFallingShot,                   Boss5) \
+  X(FallingSpread,   Boss5FallingSpread1,  boss5FallingSpread1Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5, \
+      Spawn, ({.ownerX = &boss5.x, .ownerY = &boss5.y, .members = 5, .wrap = 360, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 220, .memberY = {110, 133, 140, 133, 110}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 230, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::Animated, .blit = SpreadBlit::Additive, .picture = &imgVAL20241, .cellWidth = 20, .cellHeight = 20, .frames = 24})) \
+  X(FallingSpread,   Boss5FallingSpread2,  boss5FallingSpread2Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5, \
+      Spawn, ({.ownerX = &boss5.x, .ownerY = &boss5.y, .members = 5, .wrap = 350, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 170, .memberY = {90, 113, 120, 113, 90}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 90, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::Animated, .blit = SpreadBlit::Additive, .picture = &imgVAL20241, .cellWidth = 20, .cellHeight = 20, .frames = 24})) \
+  X(FallingSpread,   Boss5FallingSpread3,  boss5FallingSpread3Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5, \
+      Spawn, ({.ownerX = &boss5.x, .ownerY = &boss5.y, .members = 5, .wrap = 350, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 270, .memberY = {90, 113, 120, 113, 90}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 90, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::Animated, .blit = SpreadBlit::Additive, .picture = &imgVAL20241, .cellWidth = 20, .cellHeight = 20, .frames = 24})) \
+  X(FallingSpread,   Boss5FallingSpread4,  boss5FallingSpread4Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5, \
+      Spawn, ({.ownerX = &boss5.x, .ownerY = &boss5.y, .members = 5, .wrap = 900, \
+        .keys = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800}, .muzzleX = 140, .memberY = {170, 193, 200, 193, 170}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 120, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(FallingSpread,   Boss5FallingSpread5,  boss5FallingSpread5Shots,     FallingShot,    [50],  ResetBossFallingShot,                   Boss5, \
+      Spawn, ({.ownerX = &boss5.x, .ownerY = &boss5.y, .members = 5, .wrap = 900, \
+        .keys = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800}, .muzzleX = 300, .memberY = {170, 193, 200, 193, 170}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 120, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(Pellet,          Boss5Pellet1,         boss5Pellet1Shots,            FallingShot,    [2],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 222, .muzzleY = 200, .sideways = {-30, 30}, \
+        .fall = 140, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          Boss5Pellet2,         boss5Pellet2Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 222, .muzzleY = 200, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          Boss5Pellet3,         boss5Pellet3Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 172, .muzzleY = 150, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          Boss5Pellet4,         boss5Pellet4Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 272, .muzzleY = 150, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          Boss5Pellet5,         boss5Pellet5Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 142, .muzzleY = 110, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          Boss5Pellet6,         boss5Pellet6Shots,            FallingShot,    [3],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 302, .muzzleY = 110, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          Boss5Pellet7,         boss5Pellet7Shots,            FallingShot,    [4],   ResetBossFallingShot,                   Boss5, \
+      ({.ownerX = &boss5.x, .ownerY = &boss5.y, .muzzleX = 222, .muzzleY = 200, .sideways = {-28, 28, -80, 80}, \
+        .fall = 110, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
   X(SmallExplosions, Boss5SmallExplosions, boss5SmallExplosions,         BossExplosion,  [6],   ResetBossExplosion,                     Boss5) \
   X(BigExplosions,   Boss5BigExplosions,   boss5BigExplosions,           BossExplosion,  [8],   ResetBossExplosion,                     Boss5)
 // clang-format on

@@ -44,10 +44,12 @@ void FallingSpreadMove(FallingShot* pool, int count, const FallingSpreadDesc& d)
 
 void FallingSpreadDraw(FallingShot* pool, int count, const FallingSpreadDesc& d) {
   const int picture = *d.picture;
-  for (int r = 0; r < count; ++r) {
+  for (int i = 0; i < count; ++i) {
+    const int m = i % d.members;
+    const int r = d.drawsLastMemberFirst ? i - m + (d.members - 1 - m) : i;
     FallingShot& s = pool[r];
     int cell = 0;
-    if (d.style == SpreadStyle::MemberCell) cell = r % d.members;
+    if (d.style == SpreadStyle::MemberCell) cell = d.memberCells[r % d.members];
     if (d.style == SpreadStyle::Animated) cell = s.frame;
     const int left = d.cellWidth * cell;
     const int x = TruncToInt(s.x);

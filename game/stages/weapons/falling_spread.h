@@ -11,7 +11,7 @@
 //              .muzzleX = 200, .memberY = {154, 183, 194, 200, 194, 183, 154},
 //              .sideways = {-210, -140, -70, 0, 70, 140, 210}, .fall = 200, .testsBomb = true,
 //              .box = {-10, 30, 0, 30}, .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Additive,
-//              .picture = &imgVAL404, .cellWidth = 40, .cellHeight = 40}))
+//              .picture = &imgVAL404, .cellWidth = 40, .cellHeight = 40, .memberCells = {0, 1, 2, 3, 4, 5, 6}}))
 //
 //  - Spawn when the family has a Spawn operation of its own, NoSpawn when
 //    its Schedule releases in place (the effect is the same);
@@ -23,9 +23,11 @@
 //  - memberX, left out for a group that starts as a column at the muzzle:
 //    k offsets across make every release put the whole group back into that
 //    shape, live members included;
-//  - style: FixedCell (cell (0,0)), MemberCell (member m's cell m of the
-//    strip) or Animated (the record's frame picks the cell, `frames` cells);
-//  - blit: Keyed or Additive.
+//  - style: FixedCell (cell (0,0)), MemberCell (member m shows cell
+//    memberCells[m] of the strip) or Animated (the record's frame picks the
+//    cell, `frames` cells, and steps with every draw, parked records too);
+//  - blit: Keyed or Additive; drawsLastMemberFirst turns the draw order
+//    within each group round.
 #pragma once
 
 #include <cstdint>
@@ -58,7 +60,11 @@ struct FallingSpreadDesc {
   SpreadBlit blit;
   const int* picture;
   int cellWidth, cellHeight;
-  int frames;
+  int frames = 1;                               // Animated: cells in the strip
+  int32_t memberCells[kSpreadMaxMembers] = {};  // MemberCell: member m's cell
+  // The members of each group are drawn from the last to the first, so the
+  // upper ones lie over the lower ones.
+  bool drawsLastMemberFirst = false;
   bool groupShape = false;  // set from memberX: every release puts the group at its offsets
 };
 
