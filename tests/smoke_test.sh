@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program with SDL's offscreen video and dummy audio, lets its
-# loop run, then asks it to end with SIGTERM: it must exit cleanly. A second
-# copy started meanwhile must refuse to run and say why.
+# loop run, then asks it to end with SIGTERM: it must exit cleanly and leave
+# the high score in SCORE/score.dat. A second copy started meanwhile must
+# refuse to run and say why.
 set -u
 bin=$1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -14,6 +15,10 @@ cd "$tmp" || exit 1
 # The single-instance lock lives in the runtime folder: give this run its own,
 # so that other copies of the game on the machine do not count.
 export XDG_RUNTIME_DIR="$tmp"
+# A high score from an earlier game, in a shorter file than the game writes:
+# the game loads it, and only a save on the way out rewrites the file whole.
+mkdir -p SCORE
+echo 123456 >SCORE/score.dat
 
 "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
@@ -38,4 +43,8 @@ fi
 wait "$pid"
 status=$?
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; cat "$tmp/err"; exit 1; }
+size=$(stat -c %s SCORE/score.dat)
+[ "$size" = 255 ] || { echo "FAIL: SCORE/score.dat was not saved on SIGTERM (size $size)"; exit 1; }
+held=$(tr -d '\0' <SCORE/score.dat)
+[ "$held" = 123456 ] || { echo "FAIL: SCORE/score.dat holds '$held', not the high score 123456"; exit 1; }
 echo ok

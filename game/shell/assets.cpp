@@ -5,6 +5,7 @@
 #include "engine/system.h"
 #include "game/shell/layout.h"
 #include "game/shell/scenes.h"
+#include "game/shell/score_file.h"
 #include "game/shell/state.h"
 
 #define MOKSELA_DEFINE_HANDLE(handle, file) int handle = 0;
@@ -27,5 +28,9 @@ void AssetsLoad() {
 #undef MOKSELA_LOAD_PICTURE
 #undef MOKSELA_LOAD_SOUND
   hiScore = 500;
+  // The saved high score is read here too, not only when a game starts:
+  // leaving from the title saves hiScore, which must not put 500 over a
+  // better score kept from an earlier run.
+  HiScoreLoad();
   SceneSetDirect(kSceneTitle);
 }
