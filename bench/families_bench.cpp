@@ -3,9 +3,7 @@
 // families, and all 25 families of the game. Compare with BM_Memcpy_Screen
 // of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,17 +17,9 @@
 #include "game/shell/resets.h"
 #include "game/shell/state.h"
 #include "platform/headless/headless.h"
+#include "tools/headless/harness.h"
 
 namespace {
-
-std::string BinaryDir() {
-  char path[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "./";
-  path[n] = 0;
-  std::string p(path);
-  return p.substr(0, p.rfind('/') + 1);
-}
 
 // Puts every record of a pool in flight somewhere on the playfield.
 template <class T>
@@ -161,7 +151,7 @@ void EveryFamilyFrame() {
 // so that everything stays where it was put, on the screen, every pass.
 template <void (*Setup)(), void (*Frame)()>
 void BM_SquadronsFullyActive(benchmark::State& state) {
-  plat::HeadlessBackend backend(BinaryDir(), 1000000000);
+  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
   plat::SetBackend(&backend);
   zuSystem::StartUp();
   if (!ProgramStart("")) {

@@ -1,12 +1,17 @@
-// Primitive costs of the frame loop. Compare with the memcpy baselines of
-// the same run (BM_Memcpy_Screen, BM_Memcpy_Sprite64 in draw_bench.cpp).
+// Costs of the frame loop: its primitives and whole passes of a stage.
+// Compare with the memcpy baselines of the same run (BM_Memcpy_Screen,
+// BM_Memcpy_Sprite64 in draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
 #include "engine/system.h"
+#include "game/shell/program.h"
+#include "game/shell/scenes.h"
+#include "game/shell/state.h"
 #include "platform/headless/headless.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
@@ -21,5 +26,42 @@ void BM_WaitFramePoll(benchmark::State& state) {
   plat::SetBackend(nullptr);
 }
 BENCHMARK(BM_WaitFramePoll);
+
+// Whole passes of the main loop in stage 1 at level 1, fire held, with the
+// stand-in assets and the silent sound device, as moksela-headless runs
+// them. A fixed count of passes, so that every run measures the same
+// stretch of the stage (the first minute of it).
+void BM_StageOnePass(benchmark::State& state) {
+  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
+  plat::SetBackend(&backend);
+  backend.EnableAudio(true);
+  const headless::TempFolder folder("bench", true);
+  zuSystem::StartUp();
+  if (!ProgramStart("")) {
+    state.SkipWithError("the program did not start");
+    plat::SetBackend(nullptr);
+    return;
+  }
+  auto key = [&backend](plat::EventType type, int vk) {
+    plat::Event e;
+    e.type = type;
+    e.vk = vk;
+    backend.Queue(e);
+  };
+  // Enter on the title, F1 on the level screen, then Z held.
+  for (int vk : {plat::VK_RETURN, plat::VK_F1}) {
+    key(plat::EventType::KeyDown, vk);
+    headless::RunPass(backend);
+    key(plat::EventType::KeyUp, vk);
+    for (int i = 0; i < 40 && sceneState != kSceneStage1; ++i) headless::RunPass(backend);
+  }
+  key(plat::EventType::KeyDown, plat::VK_Z);
+  if (sceneState != kSceneStage1) state.SkipWithError("stage 1 did not start");
+  for (auto _ : state) headless::RunPass(backend);
+  zuSystem::Shutdown();
+  headless::RunPass(backend);
+  plat::SetBackend(nullptr);
+}
+BENCHMARK(BM_StageOnePass)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

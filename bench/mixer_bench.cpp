@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/mixer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ void MixOneSecond(benchmark::State& state) {
   plat::Mixer m(kRate);
   AddVoices(m, 16);
   plat::MidiSynth synth;
-  std::string piece = (std::filesystem::temp_directory_path() / "moksela-bench-piece.mid").string();
+  const headless::TempFolder folder("bench");
+  const std::string piece = folder.Dir() + "piece.mid";
   if (withSynth) {
     std::string sf = plat::FindSoundFont();
     if (sf.empty() || !synth.Start(kRate, sf)) {
@@ -106,7 +107,6 @@ void MixOneSecond(benchmark::State& state) {
     }
   }
   m.SetMusicSource(nullptr, nullptr);
-  std::filesystem::remove(piece);
   state.SetLabel(withSynth ? "16 voices + synth, 1 s of audio" : "16 voices, 1 s of audio");
 }
 BENCHMARK(MixOneSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

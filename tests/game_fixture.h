@@ -3,9 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -16,17 +13,15 @@
 #include "game/shell/program.h"
 #include "game/shell/state.h"
 #include "platform/headless/headless.h"
+#include "tools/headless/harness.h"
 
 class GameTest : public ::testing::Test {
  protected:
-  explicit GameTest(const Layout& l = layout640) : backend_(BinaryDir(), 1000000000) {
+  explicit GameTest(const Layout& l = layout640) : backend_(headless::BinaryDir(), 1000000000) {
     plat::SetBackend(&backend_);
     backend_.SetReporter([this](const std::string& what) { events_.push_back(what); });
     layout = &l;
-    char tmpl[] = "/tmp/moksela-game-XXXXXX";
-    workdir_ = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-    if (!::getcwd(oldDir_, sizeof oldDir_)) oldDir_[0] = 0;
-    if (::chdir(workdir_.c_str()) != 0) ADD_FAILURE() << "cannot enter " << workdir_;
+    if (!workdir_.Ok()) ADD_FAILURE() << "no working folder";
     shipObject = 0;
     zuSystem::errorFlag = 0;
     zuSystem::SetFrameRate(60);
@@ -38,27 +33,11 @@ class GameTest : public ::testing::Test {
     PumpMessages();
     layout = &layout640;
     plat::SetBackend(nullptr);
-    if (oldDir_[0] && ::chdir(oldDir_) != 0) ADD_FAILURE() << "cannot return to " << oldDir_;
-    std::system(("rm -rf '" + workdir_ + "'").c_str());
-  }
-
-  static std::string BinaryDir() {
-    char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string p(buf, n > 0 ? static_cast<size_t>(n) : 0);
-    return p.substr(0, p.rfind('/') + 1);
   }
 
   // One pass of the main loop with exactly one frame due, as the runner does.
   // False once the program has quit.
-  bool Pass() {
-    const auto& lim = zuSystem::limiter;
-    uint64_t due = static_cast<uint64_t>(lim.lastTick + lim.ticksPerFrame);
-    if (backend_.NowMicros() < due) backend_.Advance(due - backend_.NowMicros());
-    if (!PumpMessages()) return false;
-    if (zuSystem::active) MainLoopPass();
-    return true;
-  }
+  bool Pass() { return headless::RunPass(backend_); }
   void Passes(int n) {
     for (int i = 0; i < n; ++i) Pass();
   }
@@ -79,7 +58,7 @@ class GameTest : public ::testing::Test {
 
   plat::HeadlessBackend backend_;
   std::vector<std::string> events_;
-  std::string workdir_;
-  char oldDir_[PATH_MAX];
+  // The current folder for the test's length, where the score file goes.
+  headless::TempFolder workdir_{"game", true};
   bool started_ = false;
 };

@@ -73,6 +73,16 @@ int VirtualKeyFromSdl(int k) {
   }
 }
 
+bool KeyEventFromSdl(int sdlKeycode, int sdlMod, bool down, int repeat, Event& e) {
+  e.vk = VirtualKeyFromSdl(sdlKeycode);
+  if (!e.vk) return false;
+  // Alt combinations, Alt itself and F10 are the system keys.
+  const bool alt = (sdlMod & KMOD_ALT) != 0 || e.vk == VK_MENU || e.vk == VK_F10;
+  e.type = alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
+  e.repeat = repeat;
+  return true;
+}
+
 namespace {
 
 class SdlBackend : public Backend {
@@ -282,17 +292,8 @@ class SdlBackend : public Backend {
         }
         return false;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        e.vk = VirtualKeyFromSdl(s.key.keysym.sym);
-        if (!e.vk) return false;
-        // Alt combinations, Alt itself and F10 are the system keys.
-        bool alt = (s.key.keysym.mod & KMOD_ALT) != 0 || e.vk == VK_MENU || e.vk == VK_F1 + 9;
-        bool down = s.type == SDL_KEYDOWN;
-        e.type =
-            alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
-        e.repeat = s.key.repeat;
-        return true;
-      }
+      case SDL_KEYUP:
+        return KeyEventFromSdl(s.key.keysym.sym, s.key.keysym.mod, s.type == SDL_KEYDOWN, s.key.repeat, e);
       case SDL_MOUSEMOTION:
         e.type = EventType::MouseMove;
         e.x = s.motion.x;

@@ -16,4 +16,9 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string& error);
 // Maps an SDL keycode to the virtual-key number the game uses (0 if none).
 int VirtualKeyFromSdl(int sdlKeycode);
 
+// The event an SDL key press or release (keycode, modifier bits, auto-repeat)
+// becomes: its virtual key, as a system-key event for Alt combinations, Alt
+// itself and F10. False for a key without a virtual-key number.
+bool KeyEventFromSdl(int sdlKeycode, int sdlMod, bool down, int repeat, Event& e);
+
 }  // namespace plat

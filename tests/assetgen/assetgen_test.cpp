@@ -1,7 +1,6 @@
 // The generated asset set: every file of the table is written as the game reads it,
 // and the pictures, sounds and music hold what the game's draws and players expect.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 
 #include "assetgen.h"
 #include "bmp.h"
+#include "tools/headless/harness.h"
 
 namespace assetgen {
 // Names a table row by its path in test output.
@@ -52,16 +52,9 @@ class GeneratedSet {
   }
 
  private:
-  GeneratedSet() {
-    dir_ = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    ok_ = assetgen::writeAll(dir_.string(), error_);
-  }
-  ~GeneratedSet() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  GeneratedSet() { ok_ = folder_.Ok() && assetgen::writeAll(dir_.string(), error_); }
+  headless::TempFolder folder_{"assetgen"};
+  fs::path dir_ = folder_.Path();
   std::string error_;
   bool ok_ = false;
 };
@@ -423,13 +416,12 @@ TEST(Music, PiecesAreWellFormedLoopsWithTheirOwnTempoAndKey) {
 TEST(Determinism, TwoRunsWriteIdenticalBytes) {
   GeneratedSet& set = GeneratedSet::get();
   ASSERT_TRUE(set.ok()) << set.error();
-  const fs::path again = fs::temp_directory_path() / ("assetgen_test_again_" + std::to_string(::getpid()));
-  fs::remove_all(again);
+  const headless::TempFolder again("assetgen-again");
+  ASSERT_TRUE(again.Ok());
   std::string error;
-  ASSERT_TRUE(assetgen::writeAll(again.string(), error)) << error;
+  ASSERT_TRUE(assetgen::writeAll(again.Path().string(), error)) << error;
   for (const AssetFile& f : assetgen::assetTable())
-    EXPECT_TRUE(readFile(set.dir() / f.path) == readFile(again / f.path)) << f.path;
-  fs::remove_all(again);
+    EXPECT_TRUE(readFile(set.dir() / f.path) == readFile(again.Path() / f.path)) << f.path;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -687,7 +688,9 @@ TEST_F(EffectsTest, DisplacementPullsPixelsFromBelowByTheRedLevel) {
 TEST_F(EffectsTest, GlowTrailsFadeByOnePerStep) {
   // Find a noise entry of 0 so the glow is the pixel's own red level.
   int zero = 0;
-  while (zuDraw::noiseTable[zero] != 0) ++zero;
+  const int entries = static_cast<int>(std::size(zuDraw::noiseTable));
+  while (zero < entries && zuDraw::noiseTable[zero] != 0) ++zero;
+  ASSERT_LT(zero, entries) << "no noise entry of 0";
   const int obj = MakeObject(1, 1, [](int, int) { return Rgb565(4, 0, 0); });
   struct Case {
     int directions;

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,9 @@
 #include "platform/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/random.h"
+#include "tools/headless/harness.h"
 
 namespace drawtest {
-
-inline std::string MakeTempDir() {
-  char tmpl[] = "/tmp/moksela-draw-XXXXXX";
-  const char* d = mkdtemp(tmpl);
-  return d ? std::string(d) + "/" : std::string("/tmp/");
-}
 
 inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
   b[at] = static_cast<uint8_t>(v);
@@ -95,7 +89,7 @@ inline uint16_t Marker(int x, int y) { return static_cast<uint16_t>(((x & 31) <<
 
 class DrawTest : public ::testing::Test {
  protected:
-  explicit DrawTest(int width = 640, int height = 480) : dir_(MakeTempDir()), backend_(dir_, 1000000000) {
+  explicit DrawTest(int width = 640, int height = 480) : backend_(dir_, 1000000000) {
     plat::SetBackend(&backend_);
     backend_.SetReporter([this](const std::string& what) { reports_.push_back(what); });
     backend_.OpenWindow("test", width, height);
@@ -116,15 +110,13 @@ class DrawTest : public ::testing::Test {
     zuDraw::SetKeyColor(0);
     zuDraw::SetColorDepth(16, 0, 0);
     plat::SetBitmapResources({});
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    if (dir_.rfind("/tmp/moksela-draw-", 0) == 0) (void)std::system(cmd.c_str());
     plat::SetBackend(nullptr);
   }
 
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::string path = dir_ + name;
-    const size_t slash = path.rfind('/');
-    (void)std::system(("mkdir -p '" + path.substr(0, slash) + "'").c_str());
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -146,7 +138,8 @@ class DrawTest : public ::testing::Test {
       for (int x = 0; x < zuDraw::backBuffer->Width(); ++x) zuDraw::backBuffer->Row(y)[x] = v;
   }
 
-  std::string dir_;
+  headless::TempFolder folder_{"draw"};
+  std::string dir_ = folder_.Dir();  // the program folder
   plat::HeadlessBackend backend_;
   std::vector<std::string> reports_;
   int screenOk_ = 0;

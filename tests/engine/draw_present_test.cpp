@@ -193,7 +193,7 @@ TEST_F(Present, ClipWipes) {
   EXPECT_EQ(zuDraw::StartClipWipe(0, 2, 10.0f, 0), 0);  // one runs: refused, nothing changes
   EXPECT_EQ(zuDraw::clipWipeKind, 1);
   int steps = 0;
-  while (zuDraw::StepClipWipe()) ++steps;
+  while (zuDraw::StepClipWipe() && steps < 1000) ++steps;
   EXPECT_EQ(steps, 5);  // 101 rows a step, 480 rows
   EXPECT_EQ(zuDraw::clip.top, 0);
   EXPECT_EQ(zuDraw::clipWipeOpened, 1);

@@ -16,6 +16,7 @@
 #include "engine/system.h"
 #include "platform/headless/headless.h"
 #include "platform/mixer.h"
+#include "tools/headless/harness.h"
 
 namespace soundtest {
 
@@ -77,7 +78,7 @@ inline Bytes Canonical(const Bytes& samples, int64_t declaredData = -1) {
 
 class Sound : public ::testing::Test {
  protected:
-  Sound() : dir_(MakeDir()), backend_(dir_, 1000000000) {
+  Sound() : backend_(dir_, 1000000000) {
     plat::SetBackend(&backend_);
     backend_.SetReporter([this](const std::string& what) { reports_.push_back(what); });
     zuSystem::errorFlag = 0;
@@ -95,12 +96,6 @@ class Sound : public ::testing::Test {
     zuSound::midiOpen = 0;
     plat::SetSoundResources({});
     plat::SetBackend(nullptr);
-    std::filesystem::remove_all(dir_);
-  }
-
-  static std::string MakeDir() {
-    char tmpl[] = "/tmp/moksela-sound-XXXXXX";
-    return std::string(::mkdtemp(tmpl)) + "/";
   }
 
   void Write(const std::string& name, const Bytes& b) {
@@ -134,7 +129,8 @@ class Sound : public ::testing::Test {
     return zuSound::LoadObject(name.c_str(), mixCount);
   }
 
-  std::string dir_;
+  headless::TempFolder folder_{"sound"};
+  std::string dir_ = folder_.Dir();  // the program folder
   plat::HeadlessBackend backend_;
   std::vector<std::string> reports_;
 };

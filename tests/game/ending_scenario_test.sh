@@ -9,6 +9,8 @@ set -u
 bin=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The runner's own working folders (without --workdir) go in here too.
+export TMPDIR="$tmp"
 fail() { echo "FAIL: $*"; exit 1; }
 
 cat >"$tmp/timeout.txt" <<'S'

@@ -4,11 +4,8 @@
 // bullet's way and destroys a craft with a player's shot, listening for the
 // explosion sound.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -29,6 +26,7 @@
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
 #include "platform/headless/headless.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
@@ -124,24 +122,10 @@ void FamilyScene() {
 
 class FamilyRun : public ::testing::Test {
  protected:
-  FamilyRun() : backend_(BinaryDir(), 1000000000) {}
-
-  static std::string BinaryDir() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return "./";
-    path[n] = 0;
-    std::string p(path);
-    return p.substr(0, p.rfind('/') + 1);
-  }
+  FamilyRun() : backend_(headless::BinaryDir(), 1000000000) {}
 
   void SetUp() override {
-    char tmpl[] = "/tmp/moksela-families-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    char cwd[PATH_MAX];
-    old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    ASSERT_TRUE(dir_.Ok());
     plat::SetBackend(&backend_);
     backend_.EnableAudio(true);
     backend_.SetReporter([this](const std::string& what) { reports_.push_back(what); });
@@ -157,23 +141,15 @@ class FamilyRun : public ::testing::Test {
     zuSound::Release();
     zuDraw::Release();
     plat::SetBackend(nullptr);
-    if (::chdir(old_.c_str()) != 0) std::perror("chdir");
-    (void)std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
   // One frame of the main loop.
-  void Pass() {
-    const auto& lim = zuSystem::limiter;
-    const uint64_t due = static_cast<uint64_t>(lim.lastTick + lim.ticksPerFrame);
-    if (backend_.NowMicros() < due) backend_.Advance(due - backend_.NowMicros());
-    PumpMessages();
-    MainLoopPass();
-  }
+  void Pass() { headless::RunPass(backend_); }
 
   plat::HeadlessBackend backend_;
   std::vector<std::string> reports_;
   SceneFunction saved_ = nullptr;
-  std::string dir_, old_;
+  headless::TempFolder dir_{"families", true};  // the current folder meanwhile
 };
 
 // The five drop shots of a diver family, not mirrored on the right.
@@ -409,7 +385,8 @@ TEST_F(FamilyRun, EveryFamilyEntersFliesOutFiresKillsAndExplodes) {
 
     // Destroyed by the hit pass: a wide shot on the craft once it is low
     // enough to be hit. Two passes of its explosion, the sound once a pass.
-    while (!*f.active || *f.y < 0) Pass();
+    for (frame = 0; (!*f.active || *f.y < 0) && frame < 2000; ++frame) Pass();
+    ASSERT_TRUE(*f.active && *f.y >= 0);
     spawning = false;
     Pass();
     f.parkOthers();

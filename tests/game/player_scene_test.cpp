@@ -3,10 +3,7 @@
 // stand-in with the stage frame's player steps, flying, firing at a placed
 // enemy, dying and coming back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -18,6 +15,7 @@
 #include "game/shell/hud.h"
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
+#include "tools/headless/harness.h"
 #include "tools/headless/runner.h"
 
 namespace {
@@ -47,31 +45,24 @@ class StandInStageRun : public ::testing::Test {
   void SetUp() override {
     saved_ = sceneTable[2];
     sceneTable[2] = StandInStage;
-    char tmpl[] = "/tmp/moksela-player-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    char cwd[PATH_MAX];
-    old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
+    ASSERT_TRUE(dir_.Ok());
   }
-  void TearDown() override {
-    sceneTable[2] = saved_;
-    if (::chdir(old_.c_str()) != 0) std::perror("chdir");
-    (void)std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
+  void TearDown() override { sceneTable[2] = saved_; }
   int Run(const std::string& script, long frames) {
     {
-      std::ofstream out(dir_ + "/script.txt");
+      std::ofstream out(dir_.Dir() + "script.txt");
       out << script;
     }
     headless::Options o;
     o.frames = frames;
-    o.script = dir_ + "/script.txt";
-    o.workdir = dir_;
+    o.script = dir_.Dir() + "script.txt";
+    o.workdir = dir_.Path().string();
     o.print = {"sceneState", "score", "lives", "playerX", "playerY", "playerAlive", "playerInvulnerable"};
     return headless::Run(o);
   }
   SceneFunction saved_ = nullptr;
-  std::string dir_, old_;
+  // The runner makes it the current folder; the test's own comes back after.
+  headless::TempFolder dir_{"player", true};
 };
 
 // Enter on the title, F1 on the level screen: stage 1 starts at pass ~45

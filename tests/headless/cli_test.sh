@@ -4,6 +4,8 @@ set -u
 bin=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The runner's own working folders (without --workdir) go in here too.
+export TMPDIR="$tmp"
 fail() { echo "FAIL: $*"; exit 1; }
 
 expect_status() { # status, then the command

@@ -6,21 +6,19 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/moksela-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
+    ASSERT_TRUE(folder_.Ok());
     ::mkdir((root_ + "/IMAGE").c_str(), 0755);
     ::mkdir((root_ + "/IMAGE/ZAKU").c_str(), 0755);
     Write("/IMAGE/ZAKU/SZAK1.BMP", "lower");
     Write("/IMAGE/FLZ01_l.BMP", "mixed");
   }
-  void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
   void Write(const std::string& rel, const char* text) {
     FILE* f = std::fopen((root_ + rel).c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -35,7 +33,8 @@ class Files : public ::testing::Test {
     std::fclose(f);
     return std::string(buf, n);
   }
-  std::string root_;
+  headless::TempFolder folder_{"files"};
+  std::string root_ = folder_.Path().string();
 };
 
 TEST_F(Files, ExactNameThenCaseInsensitiveFallback) {

@@ -12,11 +12,13 @@
 
 #include "platform/mixer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
-std::string TempFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-  std::string path = std::filesystem::temp_directory_path() / ("moksela-" + std::to_string(::getpid()) + "-" + name);
+// Writes a file into the folder and returns its path.
+std::string TempFile(const headless::TempFolder& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::string path = folder.Dir() + name;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   EXPECT_NE(f, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -25,7 +27,8 @@ std::string TempFile(const std::string& name, const std::vector<uint8_t>& bytes)
 }
 
 TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
-  std::string a = TempFile("a.sf2", {0}), b = TempFile("b.sf2", {0});
+  headless::TempFolder folder("soundfont");
+  std::string a = TempFile(folder, "a.sf2", {0}), b = TempFile(folder, "b.sf2", {0});
   const std::vector<std::string> candidates = {"/nonexistent/x.sf2", a, b};
   EXPECT_EQ(plat::FindSoundFont("/my/own.sf2", candidates), "/my/own.sf2");
   EXPECT_EQ(plat::FindSoundFont("", candidates), a);
@@ -36,8 +39,6 @@ TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
   EXPECT_EQ(plat::FindSoundFont(), b);
   ::unsetenv("MOKSELA_SOUNDFONT");
   EXPECT_EQ(plat::FindSoundFont(), plat::FindSoundFont(nullptr, plat::SoundFontCandidates()));
-  std::filesystem::remove(a);
-  std::filesystem::remove(b);
 }
 
 // A format-0 piece: a piano chord held for `ticks` (480 a beat at the
@@ -70,18 +71,16 @@ class Synth : public ::testing::Test {
     if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     ASSERT_TRUE(synth_.Start(44100, sf));
     mixer_.SetMusicSource(&plat::MidiSynth::RenderInto, &synth_);
-    piece_ = TempFile("chord.mid", Chord(480));
+    piece_ = TempFile(folder_, "chord.mid", Chord(480));
   }
-  void TearDown() override {
-    mixer_.SetMusicSource(nullptr, nullptr);
-    if (!piece_.empty()) std::filesystem::remove(piece_);
-  }
+  void TearDown() override { mixer_.SetMusicSource(nullptr, nullptr); }
   std::vector<int16_t> Render(double seconds) {
     std::vector<int16_t> out(2 * static_cast<size_t>(seconds * 44100));
     mixer_.Render(out.data(), static_cast<int>(out.size() / 2));
     return out;
   }
 
+  headless::TempFolder folder_{"synth"};
   plat::MidiSynth synth_;
   plat::Mixer mixer_{44100};
   std::string piece_;
@@ -122,9 +121,7 @@ TEST_F(Synth, AStoppedOrMissingPieceTellsNothingAndFallsSilent) {
 
   EXPECT_FALSE(synth_.Open("/nonexistent/LUVA1.MID"));
   EXPECT_FALSE(synth_.Play());
-  std::string riff = TempFile("not.mid", {'R', 'I', 'F', 'F'});
-  EXPECT_FALSE(synth_.Open(riff));
-  std::filesystem::remove(riff);
+  EXPECT_FALSE(synth_.Open(TempFile(folder_, "not.mid", {'R', 'I', 'F', 'F'})));
   EXPECT_LT(Rms(Render(0.2)), 1.0);
 }
 

@@ -7,6 +7,7 @@
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
 #include "tests/headless_fixture.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ class SceneMachine : public HeadlessTest {
   void TearDown() override {
     for (int i = 0; i < 13; ++i) sceneTable[i] = saved_[i];
   }
-  // A pass after one frame's time: a frame is due.
+  // A pass with the next frame due.
   bool DuePass() {
-    backend_.Advance(17000);
+    headless::AdvanceToNextFrame(backend_);
     return MainLoopPass();
   }
   // A pass with no frame due.

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,23 +9,14 @@
 #include "game/shell/hud.h"
 #include "game/shell/score_file.h"
 #include "game/shell/state.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
 // Each test runs in a fresh current folder, where the files live.
 class ScoreFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/moksela-score-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    ASSERT_TRUE(::getcwd(old_, sizeof old_));
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(::chdir(old_), 0);
-    std::system(("chmod -R u+w '" + dir_ + "'; rm -rf '" + dir_ + "'").c_str());
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.Ok()); }
   static std::vector<unsigned char> ReadAll(const char* path) {
     std::vector<unsigned char> bytes;
     if (std::FILE* f = std::fopen(path, "rb")) {
@@ -43,8 +33,7 @@ class ScoreFiles : public ::testing::Test {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
-  std::string dir_;
-  char old_[PATH_MAX];
+  headless::TempFolder dir_{"score", true};
 };
 
 TEST_F(ScoreFiles, SaveWritesDigitsPaddedTo255BytesAndCreatesTheFolder) {

@@ -3,9 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +18,7 @@
 #include "game/shell/state.h"
 #include "game/shell/window_proc.h"
 #include "tests/headless_fixture.h"
+#include "tools/headless/harness.h"
 #include "tools/headless/runner.h"
 
 namespace {
@@ -33,26 +32,6 @@ std::string ReadFile(const std::string& path) {
   s << in.rdbuf();
   return s.str();
 }
-
-// A fresh folder as the current folder, where the high-score file goes.
-class TempFolder {
- public:
-  TempFolder() {
-    char tmpl[] = "/tmp/moksela-wndproc-XXXXXX";
-    path_ = ::mkdtemp(tmpl) ? tmpl : "";
-    char cwd[PATH_MAX];
-    old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-    if (!path_.empty() && ::chdir(path_.c_str()) != 0) path_.clear();
-  }
-  ~TempFolder() {
-    if (::chdir(old_.c_str()) != 0) std::perror("chdir");
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_, old_;
-};
 
 class WindowProcTest : public HeadlessTest {
  protected:
@@ -268,14 +247,14 @@ TEST_F(WindowProcTest, DoubleClickReachesExactlyOneSceneFrame) {
   sceneTable[1] = CountDoubleClicks;
   SceneSetDirect(1);
   doubleClicksSeen = 0;
-  backend_.Advance(17000);
+  headless::AdvanceToNextFrame(backend_);
   MainLoopPass();
   Mouse(EventType::LButtonDblClk);
   backend_.Advance(100);
   EXPECT_FALSE(MainLoopPass());  // no frame due: the click waits
   EXPECT_EQ(mouseDoubleClick, 1);
   for (int i = 0; i < 3; ++i) {
-    backend_.Advance(17000);
+    headless::AdvanceToNextFrame(backend_);
     EXPECT_TRUE(MainLoopPass());
   }
   EXPECT_EQ(doubleClicksSeen, 1);
@@ -328,11 +307,11 @@ TEST_F(WindowProcTest, ActivationStopsAndRestartsPasses) {
 
 TEST_F(WindowProcTest, EndOfAPieceStartsItAgainOnlyWhenItReallyStopped) {
   // A program folder that holds the piece, so that the sequencer opens it.
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  headless::TempFolder folder("wndproc", true);
+  ASSERT_TRUE(folder.Ok());
   ASSERT_EQ(::mkdir("MIDI", 0755), 0);
   std::ofstream("MIDI/LUVA1.MID") << "MThd";
-  plat::HeadlessBackend sequencer(folder.path(), 0);
+  plat::HeadlessBackend sequencer(folder.Dir(), 0);
   std::vector<std::string> calls;
   sequencer.SetReporter([&calls](const std::string& what) { calls.push_back(what); });
   plat::SetBackend(&sequencer);
@@ -364,8 +343,8 @@ TEST_F(WindowProcTest, EndOfAPieceStartsItAgainOnlyWhenItReallyStopped) {
 }
 
 TEST_F(WindowProcTest, EscapeShutsDownOnceAndTheCloseThatFollowsOnlyEndsTheLoop) {
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  headless::TempFolder folder("wndproc", true);
+  ASSERT_TRUE(folder.Ok());
   hiScore = 4321;
   plat::Event esc;
   esc.type = EventType::KeyDown;
@@ -387,8 +366,8 @@ TEST_F(WindowProcTest, EscapeShutsDownOnceAndTheCloseThatFollowsOnlyEndsTheLoop)
 }
 
 TEST_F(WindowProcTest, ClosingTheWindowSavesTheHighScoreAndEnds) {
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  headless::TempFolder folder("wndproc", true);
+  ASSERT_TRUE(folder.Ok());
   hiScore = 777;
   EXPECT_FALSE(Send(EventType::Close));
   EXPECT_EQ(zuSystem::shutdownDone, 1);
@@ -402,20 +381,20 @@ TEST_F(WindowProcTest, ClosingTheWindowSavesTheHighScoreAndEnds) {
 // The whole game from a script: Escape ends the run early (exit status 1)
 // and leaves the high-score file in the working folder.
 TEST(HeadlessRun, EscapeEndsTheRunEarly) {
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  headless::TempFolder folder("wndproc", true);
+  ASSERT_TRUE(folder.Ok());
   {
-    std::ofstream script(folder.path() + "/esc.txt");
+    std::ofstream script(folder.Dir() + "esc.txt");
     script << "5 press 27\n";
   }
   headless::Options o;
   o.frames = 100;
-  o.script = folder.path() + "/esc.txt";
-  o.workdir = folder.path();
+  o.script = folder.Dir() + "esc.txt";
+  o.workdir = folder.Path().string();
   o.print = {"sceneState", "zuSystem::closeState"};
   EXPECT_EQ(headless::Run(o), 1);
   EXPECT_EQ(zuSystem::closeState, 2);
-  EXPECT_EQ(ReadFile(folder.path() + "/SCORE/score.dat").size(), 255u);
+  EXPECT_EQ(ReadFile(folder.Dir() + "SCORE/score.dat").size(), 255u);
 
   // Without the Escape the same run completes.
   o.script.clear();

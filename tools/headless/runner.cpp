@@ -16,6 +16,7 @@
 #include "game/shell/registry.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
+#include "tools/headless/harness.h"
 #include "tools/headless/script.h"
 
 namespace headless {
@@ -26,14 +27,6 @@ const char* const kDefaultPrint[] = {"sceneState", "score",      "hiScore", "liv
                                      "scrollPos",  "stageFrame", "playerX", "playerY", "playerAlive"};
 
 bool KnownWord(const std::string& w) { return FindWord(w) != nullptr; }
-
-std::string BinaryDir() {
-  char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
-  std::string p(buf, static_cast<size_t>(n));
-  return p.substr(0, p.rfind('/') + 1);
-}
 
 // FNV-1a over the back buffer's size and its visible pixels, row by row
 // (the padding past each row's end is not part of the picture), each value
@@ -171,12 +164,12 @@ int Run(const Options& opt) {
   }
   std::string workdir = opt.workdir;
   if (workdir.empty()) {
-    char tmpl[] = "/tmp/moksela-headless-XXXXXX";
-    if (!::mkdtemp(tmpl)) {
+    // Kept after the run: its score file is part of what the run did.
+    workdir = MakeTempFolder("headless").string();
+    if (workdir.empty()) {
       std::fprintf(stderr, "moksela-headless: cannot make a working folder\n");
       return 2;
     }
-    workdir = tmpl;
   }
   if (::chdir(workdir.c_str()) != 0) {
     std::fprintf(stderr, "moksela-headless: cannot enter working folder %s\n", workdir.c_str());
@@ -273,18 +266,10 @@ int Run(const Options& opt) {
       }
       if (quit) break;
 
-      // Let exactly one frame come due, unless the game's own sleeps have
-      // already let that much time pass.
-      const auto& lim = zuSystem::limiter;
-      uint64_t due = static_cast<uint64_t>(lim.lastTick + lim.ticksPerFrame);
-      if (backend.NowMicros() < due) backend.Advance(due - backend.NowMicros());
-
-      if (!PumpMessages()) {
+      if (!RunPass(backend)) {
         status = 1;
         break;
       }
-      if (zuSystem::active) MainLoopPass();
-      backend.DrainAudio();
       if (opt.trace > 0 && (pass + 1) % opt.trace == 0) PrintWords(pass + 1, printWords);
     }
   }
