@@ -4,7 +4,6 @@
 
 void Stage2Scene() {}
 void StageA2Scene() {}
-void Stage3Scene() {}
 void Stage4Scene() {}
 void StageA4Scene() {}
 void Stage5Scene() {}

@@ -111,8 +111,11 @@ void BossZone(const StageDesc& stage) {
   BossRecord& b = *boss.record;
   if (b.hp > 0.0f && b.hp < boss.attackGate) {
     const int32_t counter = ++b.attackCounter;
-    for (const AttackRow& row : stage.attacks)
-      if (counter >= row.lo && counter <= row.hi && GateOpen(row.gate)) Run(stage, row.calls);
+    for (const AttackRow& row : stage.attacks) {
+      const bool holds =
+          row.on == AttackOn::Hp ? b.hp >= row.lo && b.hp <= row.hi : counter >= row.lo && counter <= row.hi;
+      if (holds && GateOpen(row.gate)) Run(stage, row.calls);
+    }
     if (b.attackCounter >= Cycle(boss.cycle)) b.attackCounter = 0;
   }
   if (scrollPos >= boss.timeOut.lo && scrollPos <= boss.timeOut.hi) {

@@ -97,12 +97,17 @@ struct StageRow {
   StageCalls calls;
 };
 
-// A row of the attack timetable: a window on the boss's attack counter,
-// closed at both ends, tested after this frame's increment.
+// What an attack row's window is laid on: the boss's attack counter after
+// this frame's increment, or its hit points (a row that fires while the
+// boss is worn down to a band of them).
+enum class AttackOn { Counter, Hp };
+
+// A row of the attack timetable: a window closed at both ends.
 struct AttackRow {
   int32_t lo, hi;
   StageGate gate = StageGate::Always;
   StageCalls calls;
+  AttackOn on = AttackOn::Counter;
 };
 
 // An item window on the stage clock, closed at both ends.

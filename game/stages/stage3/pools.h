@@ -243,8 +243,12 @@
   X(DroppedPair,     Boss3DroppedPair3,    boss3DroppedPair3Shots,       FallingShot,    [20], ResetBossFallingShot,                  Boss3, \
       ({.ownerX = &boss3.x, .ownerY = &boss3.y, .leftX = 80, .rightX = 320, .muzzleY = 180, .schedule = PairSchedule::B, \
         .fall = 200, .drift = 10, .box = {-10, 30, 0, 30}, .picture = &imgVAL405, .cell = 40, .leftCell = 3, .rightCell = 3, .driftSteps = 2})) \
-  X(AimedRing,       Boss3AimedRing1,      boss3AimedRing1Shots,         RingShot,       [72], ResetRingShot,                         Boss3) \
-  X(AimedRing,       Boss3AimedRing2,      boss3AimedRing2Shots,         RingShot,       [72], ResetRingShot,                         Boss3) \
+  X(AimedRing,       Boss3AimedRing1,      boss3AimedRing1Shots,         RingShot,       [72], ResetRingShot,                         Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .muzzleX = 110, .muzzleY = 130, .ringSize = 12, \
+        .keys = {30, 60, 90, 120, 150, 180}, .wrap = 250, .wrapOrder = RingWrap::AfterKeys, .speed = 140})) \
+  X(AimedRing,       Boss3AimedRing2,      boss3AimedRing2Shots,         RingShot,       [72], ResetRingShot,                         Boss3, \
+      ({.ownerX = &boss3.x, .ownerY = &boss3.y, .muzzleX = 310, .muzzleY = 130, .ringSize = 12, \
+        .keys = {30, 60, 90, 120, 150, 180}, .wrap = 250, .wrapOrder = RingWrap::AfterKeys, .speed = 140})) \
   X(FallingSpread,   Boss3FallingSpread1,  boss3FallingSpread1Shots,     FallingShot,    [50], ResetBossFallingShot,                  Boss3, \
       Spawn, ({.ownerX = &boss3.x, .ownerY = &boss3.y, .members = 5, .wrap = 150, \
         .keys = {10, 20, 30, 40, 50, 80, 90, 100, 120, 130}, .muzzleX = 210, .memberY = {60, 83, 90, 83, 60}, \
