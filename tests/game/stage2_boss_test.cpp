@@ -66,8 +66,8 @@ TEST_F(Boss2Test, TheSwaysRepeatFromTheLoopPointAndMoveXOnly) {
     Boss2Move();
     ++frame;
   };
-  while (boss2.moveTimer < 300.0f) step();
-  while (boss2.moveTimer > 200.0f) step();  // the frame that passed 331
+  while (boss2.moveTimer < 300.0f && frame < 2000) step();
+  while (boss2.moveTimer > 200.0f && frame < 2000) step();  // the frame that passed 331
   EXPECT_EQ(boss2.moveTimer, 145.0f);
   EXPECT_EQ(frame, 530);  // t 331.25 is the first value at or past 331
   std::vector<float> first, second;
