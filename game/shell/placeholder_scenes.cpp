@@ -2,7 +2,6 @@
 // code replaces it here.
 #include "game/shell/scenes.h"
 
-void Stage2Scene() {}
 void StageA2Scene() {}
 void Stage4Scene() {}
 void StageA4Scene() {}

@@ -20,13 +20,10 @@ cat >"$tmp/play.txt" <<'S'
 60 down 90
 S
 # 30500 passes cover the stage up to its time-out (10000 units of stage
-# clock at 20 a second) and the defeat that follows.
-"$bin" --script "$tmp/play.txt" --frames 30500 --events --print "sceneState score" >"$tmp/out" 2>"$tmp/err" ||
+# clock at 20 a second) and the defeat that follows; the game goes on into
+# stage 2 after the hand-over, so the score is read on the hand-over pass.
+"$bin" --script "$tmp/play.txt" --frames 30500 --events --trace 1 --print "sceneState score" >"$tmp/out" 2>"$tmp/err" ||
   fail "the run exited $?: $(cat "$tmp/err")"
-
-last=$(tail -n 1 "$tmp/out")
-[[ $last =~ ^pass=30500\ sceneState=3\ score=([0-9]+)$ ]] || fail "unexpected final line: $last"
-[ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no score: $last"
 
 entered=$(sed -n 's/^event pass=\([0-9]*\) scene 11 -> 2 .*/\1/p' "$tmp/out" | head -n 1)
 [ -n "$entered" ] || fail "the level screen never started stage 1"
@@ -36,7 +33,12 @@ grep -q "^event pass=$first midi play$" "$tmp/out" || fail "the music did not st
 
 left=$(sed -n 's/^event pass=\([0-9]*\) scene 2 -> 3 .*/\1/p' "$tmp/out" | head -n 1)
 [ -n "$left" ] || fail "stage 1 never handed over to scene 3"
+# The line of a pass shows the words as the pass before it left them.
+next=$((left + 1))
+handover=$(grep "^pass=$next " "$tmp/out")
+[[ $handover =~ ^pass=$next\ sceneState=3\ score=([0-9]+)$ ]] || fail "unexpected hand-over line: $handover"
+[ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no score: $handover"
 stopped=$(sed -n 's/^event pass=\([0-9]*\) midi stop$/\1/p' "$tmp/out" | head -n 1)
 [ -n "$stopped" ] && [ "$stopped" -gt "$first" ] && [ "$stopped" -lt "$left" ] ||
   fail "the music was not stopped during the defeat (stop at '${stopped:-none}', hand-over at $left)"
-echo "stage 1: entered at pass $entered, music stopped at $stopped, scene 3 at $left"
+echo "stage 1: entered at pass $entered, music stopped at $stopped, scene 3 at $left with score ${BASH_REMATCH[1]}"
