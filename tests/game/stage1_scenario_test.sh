@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole game into stage 1 and through it, from the outside: the title, the
 # level screen with the no-death option, level 1, and the fire key held. The
-# stage must hand over to scene 3 (by its time-out at the latest) with some
+# stage must hand over to scene 3 with some
 # score, start its music on its first frame and stop it in the boss's defeat.
 set -u
 bin=$1
@@ -19,10 +19,10 @@ cat >"$tmp/play.txt" <<'S'
 # Z held for the rest of the run.
 60 down 90
 S
-# 30500 passes cover the stage up to its time-out (10000 units of stage
-# clock at 20 a second) and the defeat that follows; the game goes on into
-# stage 2 after the hand-over, so the score is read on the hand-over pass.
-"$bin" --script "$tmp/play.txt" --frames 30500 --events --trace 1 --print "sceneState score" >"$tmp/out" 2>"$tmp/err" ||
+# With the fire held the boss falls at about pass 5400 (its time-out would
+# come at about 30000); the game goes on into stage 2 after the hand-over,
+# so the score is read on the hand-over pass.
+"$bin" --script "$tmp/play.txt" --frames 8000 --events --trace 1 --print "sceneState score" >"$tmp/out" 2>"$tmp/err" ||
   fail "the run exited $?: $(cat "$tmp/err")"
 
 entered=$(sed -n 's/^event pass=\([0-9]*\) scene 11 -> 2 .*/\1/p' "$tmp/out" | head -n 1)
