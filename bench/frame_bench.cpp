@@ -8,9 +8,12 @@
 
 #include "engine/system.h"
 #include "game/shell/program.h"
+#include "game/shell/resets.h"
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
+#include "game/stages/stage2/boss2.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "tools/headless/harness.h"
 
 namespace {
@@ -63,5 +66,44 @@ void BM_StageOnePass(benchmark::State& state) {
   plat::SetBackend(nullptr);
 }
 BENCHMARK(BM_StageOnePass)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+// Whole passes of the stage-2 boss fight at level 3: the boss rests and
+// sways at the top, below its attack gate, and one whole attack cycle of
+// 3710 passes runs every row of its timetable, so every weapon pool of the
+// boss flies in turn (the ship sits still, unharmed, and does not fire).
+void BM_StageTwoBossFight(benchmark::State& state) {
+  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
+  plat::SetBackend(&backend);
+  backend.EnableAudio(true);
+  const headless::TempFolder folder("bench", true);
+  zuSystem::StartUp();
+  if (!ProgramStart("")) {
+    state.SkipWithError("the program did not start");
+    plat::SetBackend(nullptr);
+    return;
+  }
+  plat::ClearKeys();  // no key held over from an earlier benchmark: the ship does not fire
+  NewGameReset();
+  StageReset();
+  StageResetBosses();
+  level = 3;
+  gameMode = 1;
+  hardMode = 0;
+  noDeathOption = 1;
+  lives = 999;
+  SceneSetDirect(kSceneStage2);
+  headless::RunPass(backend);
+  scrollPos = 2000.0f;
+  boss2.x = 70.0f;
+  boss2.y = 0.0f;
+  boss2.moveTimer = 140.0f;
+  boss2.hp = 900.0f;
+  for (auto _ : state) headless::RunPass(backend);
+  if (sceneState != kSceneStage2 || boss2.attackCounter != 0) state.SkipWithError("the fight did not run one cycle");
+  zuSystem::Shutdown();
+  headless::RunPass(backend);
+  plat::SetBackend(nullptr);
+}
+BENCHMARK(BM_StageTwoBossFight)->Iterations(3710)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
