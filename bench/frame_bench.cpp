@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/system.h"
@@ -30,40 +31,60 @@ void BM_WaitFramePoll(benchmark::State& state) {
 }
 BENCHMARK(BM_WaitFramePoll);
 
-// Whole passes of the main loop in stage 1 at level 1, fire held, with the
-// stand-in assets and the silent sound device, as moksela-headless runs
-// them. A fixed count of passes, so that every run measures the same
-// stretch of the stage (the first minute of it).
-void BM_StageOnePass(benchmark::State& state) {
-  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
-  plat::SetBackend(&backend);
-  backend.EnableAudio(true);
-  const headless::TempFolder folder("bench", true);
-  zuSystem::StartUp();
-  if (!ProgramStart("")) {
-    state.SkipWithError("the program did not start");
-    plat::SetBackend(nullptr);
-    return;
+// The program started on the headless platform with the stand-in assets
+// and the silent sound device, as moksela-headless runs it, in a folder of
+// its own; shut down when the benchmark ends.
+class RunningProgram {
+ public:
+  explicit RunningProgram(benchmark::State& state) : backend_(headless::BinaryDir(), 1000000000) {
+    plat::SetBackend(&backend_);
+    backend_.EnableAudio(true);
+    folder_.emplace("bench", true);
+    zuSystem::StartUp();
+    started_ = ProgramStart("");
+    if (!started_) state.SkipWithError("the program did not start");
   }
-  auto key = [&backend](plat::EventType type, int vk) {
+  ~RunningProgram() {
+    if (started_) {
+      zuSystem::Shutdown();
+      headless::RunPass(backend_);
+    }
+    plat::SetBackend(nullptr);
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  bool Started() const { return started_; }
+  plat::HeadlessBackend& Backend() { return backend_; }
+  void Key(plat::EventType type, int vk) {
     plat::Event e;
     e.type = type;
     e.vk = vk;
-    backend.Queue(e);
-  };
+    backend_.Queue(e);
+  }
+
+ private:
+  plat::HeadlessBackend backend_;
+  std::optional<headless::TempFolder> folder_;
+  bool started_ = false;
+};
+
+// Whole passes of the main loop in stage 1 at level 1, fire held. A fixed
+// count of passes, so that every run measures the same stretch of the stage
+// (the first minute of it).
+void BM_StageOnePass(benchmark::State& state) {
+  RunningProgram program(state);
+  if (!program.Started()) return;
   // Enter on the title, F1 on the level screen, then Z held.
   for (int vk : {plat::VK_RETURN, plat::VK_F1}) {
-    key(plat::EventType::KeyDown, vk);
-    headless::RunPass(backend);
-    key(plat::EventType::KeyUp, vk);
-    for (int i = 0; i < 40 && sceneState != kSceneStage1; ++i) headless::RunPass(backend);
+    program.Key(plat::EventType::KeyDown, vk);
+    headless::RunPass(program.Backend());
+    program.Key(plat::EventType::KeyUp, vk);
+    for (int i = 0; i < 40 && sceneState != kSceneStage1; ++i) headless::RunPass(program.Backend());
   }
-  key(plat::EventType::KeyDown, plat::VK_Z);
+  program.Key(plat::EventType::KeyDown, plat::VK_Z);
   if (sceneState != kSceneStage1) state.SkipWithError("stage 1 did not start");
-  for (auto _ : state) headless::RunPass(backend);
-  zuSystem::Shutdown();
-  headless::RunPass(backend);
-  plat::SetBackend(nullptr);
+  for (auto _ : state) headless::RunPass(program.Backend());
 }
 BENCHMARK(BM_StageOnePass)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
@@ -72,16 +93,8 @@ BENCHMARK(BM_StageOnePass)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 // 3710 passes runs every row of its timetable, so every weapon pool of the
 // boss flies in turn (the ship sits still, unharmed, and does not fire).
 void BM_StageTwoBossFight(benchmark::State& state) {
-  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
-  plat::SetBackend(&backend);
-  backend.EnableAudio(true);
-  const headless::TempFolder folder("bench", true);
-  zuSystem::StartUp();
-  if (!ProgramStart("")) {
-    state.SkipWithError("the program did not start");
-    plat::SetBackend(nullptr);
-    return;
-  }
+  RunningProgram program(state);
+  if (!program.Started()) return;
   plat::ClearKeys();  // no key held over from an earlier benchmark: the ship does not fire
   NewGameReset();
   StageReset();
@@ -92,17 +105,14 @@ void BM_StageTwoBossFight(benchmark::State& state) {
   noDeathOption = 1;
   lives = 999;
   SceneSetDirect(kSceneStage2);
-  headless::RunPass(backend);
+  headless::RunPass(program.Backend());
   scrollPos = 2000.0f;
   boss2.x = 70.0f;
   boss2.y = 0.0f;
   boss2.moveTimer = 140.0f;
   boss2.hp = 900.0f;
-  for (auto _ : state) headless::RunPass(backend);
+  for (auto _ : state) headless::RunPass(program.Backend());
   if (sceneState != kSceneStage2 || boss2.attackCounter != 0) state.SkipWithError("the fight did not run one cycle");
-  zuSystem::Shutdown();
-  headless::RunPass(backend);
-  plat::SetBackend(nullptr);
 }
 BENCHMARK(BM_StageTwoBossFight)->Iterations(3710)->Unit(benchmark::kMicrosecond);
 
