@@ -6,15 +6,12 @@
 // Compare with BM_Memcpy_Screen of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
-#include "engine/system.h"
+#include "bench/bench_program.h"
 #include "game/player/player.h"
-#include "game/shell/program.h"
 #include "game/shell/resets.h"
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
 #include "game/stages/stage3/boss3.h"
-#include "platform/headless/headless.h"
-#include "tools/headless/harness.h"
 
 namespace {
 
@@ -47,14 +44,8 @@ void EveryBoss3PoolInFlight() {
 }
 
 void BM_Boss3BusiestFrame(benchmark::State& state) {
-  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
-  plat::SetBackend(&backend);
-  zuSystem::StartUp();
-  if (!ProgramStart("")) {
-    state.SkipWithError("the program did not start");
-    plat::SetBackend(nullptr);
-    return;
-  }
+  const BenchProgram program(state);
+  if (!program.ok()) return;
   StageReset();
   StageResetBosses();
   blendEffects = 1;
@@ -75,8 +66,6 @@ void BM_Boss3BusiestFrame(benchmark::State& state) {
     Stage3Scene();
     benchmark::ClobberMemory();
   }
-  zuDraw::Release();
-  plat::SetBackend(nullptr);
 }
 BENCHMARK(BM_Boss3BusiestFrame)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "engine/draw.h"
 #include "engine/system.h"
 #include "game/enemies/destroy.h"
@@ -151,14 +152,8 @@ void EveryFamilyFrame() {
 // so that everything stays where it was put, on the screen, every pass.
 template <void (*Setup)(), void (*Frame)()>
 void BM_SquadronsFullyActive(benchmark::State& state) {
-  plat::HeadlessBackend backend(headless::BinaryDir(), 1000000000);
-  plat::SetBackend(&backend);
-  zuSystem::StartUp();
-  if (!ProgramStart("")) {
-    state.SkipWithError("the program did not start");
-    plat::SetBackend(nullptr);
-    return;
-  }
+  const BenchProgram program(state);
+  if (!program.ok()) return;
   StageReset();
   blendEffects = 1;
   playerX = 300.0f;
@@ -170,8 +165,6 @@ void BM_SquadronsFullyActive(benchmark::State& state) {
     Frame();
     benchmark::ClobberMemory();
   }
-  zuDraw::Release();
-  plat::SetBackend(nullptr);
 }
 void BM_StageOneSquadronsFullyActive(benchmark::State& state) {
   BM_SquadronsFullyActive<AllInFlight, SquadronFrame>(state);

@@ -24,16 +24,7 @@ constexpr float kClockStep = 20.0f * kFrame;  // 1.25 units of stage clock a fra
 
 class Stage1SceneTest : public stage1test::Stage1Test {
  protected:
-  Stage1SceneTest() {
-    plat::ClearKeys();
-    sceneEntered = 0;
-    lives = 999;
-    noDeathOption = 1;
-    keyControl = 1;
-    mouseControl = 0;
-    replayPlayback = 0;
-    lastKey = 0;
-  }
+  Stage1SceneTest() { ScenePlayWords(); }
   ~Stage1SceneTest() override { zuSound::StopMidi(); }
 
   // The boss settled and fighting, with the stage clock in its zone and far
@@ -93,10 +84,7 @@ TEST_F(Stage1SceneTest, WindowsOnTheStageClock) {
 
 // What the attack timetable moved in one frame: every schedule's counter and
 // every graded line's flight.
-struct Probe {
-  const char* name;
-  std::function<int()> value;
-};
+using stagetest::Probe;
 const std::vector<Probe>& Probes() {
   static const std::vector<Probe> probes = {
       {"FanVolley1", [] { return boss1FanVolley1Pool[0].volleyCounter; }},
@@ -131,17 +119,8 @@ const std::vector<Probe>& Probes() {
   };
   return probes;
 }
-std::vector<int> Snapshot() {
-  std::vector<int> v;
-  for (const Probe& p : Probes()) v.push_back(p.value());
-  return v;
-}
-std::set<std::string> Moved(const std::vector<int>& before) {
-  std::set<std::string> moved;
-  for (size_t i = 0; i < Probes().size(); ++i)
-    if (Probes()[i].value() != before[i]) moved.insert(Probes()[i].name);
-  return moved;
-}
+std::vector<int> Snapshot() { return stagetest::Snapshot(Probes()); }
+std::set<std::string> Moved(const std::vector<int>& before) { return stagetest::Moved(Probes(), before); }
 
 // The gate is open only while 0 < hp < 1010: the boss attacks once it has
 // lost more than 10 hit points, and its counter stands still otherwise.

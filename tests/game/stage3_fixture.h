@@ -1,56 +1,25 @@
-// The stage-3 boss and its weapons on a headless screen, as the stage
-// starts: every pool parked, the boss at full strength and off the screen.
-// Frames last 1/16 s, so the boss's clocks step by 0.625 and most speeds
-// give whole or binary-fraction pixels a frame.
+// The stage-3 boss and its weapons on a headless screen, as the stage starts
+// (tests/game/stage_fixture.h).
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "engine/draw.h"
-#include "engine/system.h"
-#include "game/player/player.h"
-#include "game/shell/layout.h"
-#include "game/shell/resets.h"
 #include "game/shell/scenes.h"
-#include "game/shell/state.h"
 #include "game/stages/stage3/boss3.h"
-#include "tests/engine/draw_fixture.h"
+#include "tests/game/stage_fixture.h"
 
 namespace stage3test {
 
-constexpr float kFrame = 0.0625f;
+using stagetest::kFrame;
 
-class Stage3Test : public drawtest::DrawTest {
+class Stage3Test : public stagetest::StageTest {
  protected:
-  Stage3Test() {
-    layout = &layout640;
-    NewGameReset();
-    StageReset();
-    StageResetBosses();
-    frameDelta = kFrame;
-    level = 1;
-    gameMode = 1;
-    hardMode = 0;
-    bombActive = 0;
-    sceneState = kSceneStage3;
-  }
-  ~Stage3Test() override {
-    layout = &layout640;
-    frameDelta = 0.0f;
-  }
+  Stage3Test() : StageTest(kSceneStage3) {}
 
   // The boss at its resting place, as the movement script leaves it.
   static void BossAtRest() {
     boss3.x = 100.0f;
     boss3.y = 0.0f;
     boss3.moveTimer = 85.0f;
-  }
-  static void ShipAt(float x, float y) {
-    playerX = x;
-    playerY = y;
-    playerAlive = 1;
   }
   // A w × h picture of one colour, for telling pictures apart on the screen.
   static int PlainObject(int w, int h, uint16_t colour) {
@@ -59,9 +28,6 @@ class Stage3Test : public drawtest::DrawTest {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) s->Row(y)[x] = colour;
     return n;
-  }
-  int Reported(const std::string& what) const {
-    return static_cast<int>(std::count(reports_.begin(), reports_.end(), what));
   }
 };
 

@@ -25,16 +25,7 @@ constexpr float kClockStep = 16.0f * kFrame;  // one unit of stage clock a frame
 
 class Stage3SceneTest : public stage3test::Stage3Test {
  protected:
-  Stage3SceneTest() {
-    plat::ClearKeys();
-    sceneEntered = 0;
-    lives = 999;
-    noDeathOption = 1;
-    keyControl = 1;
-    mouseControl = 0;
-    replayPlayback = 0;
-    lastKey = 0;
-  }
+  Stage3SceneTest() { ScenePlayWords(); }
   ~Stage3SceneTest() override { zuSound::StopMidi(); }
 
   static void Fight(float hp) {
@@ -116,10 +107,7 @@ TEST_F(Stage3SceneTest, BossArrivesAndRestsSevenAndAHalfSecondsIn) {
 }
 
 // What the attack timetable moved in one frame.
-struct Probe {
-  const char* name;
-  std::function<int()> value;
-};
+using stagetest::Probe;
 const std::vector<Probe>& Probes() {
   static const std::vector<Probe> probes = {
       {"FanVolley1", [] { return boss3FanVolley1Shots[0].volleyCounter; }},
@@ -150,17 +138,8 @@ const std::vector<Probe>& Probes() {
   };
   return probes;
 }
-std::vector<int> Snapshot() {
-  std::vector<int> v;
-  for (const Probe& p : Probes()) v.push_back(p.value());
-  return v;
-}
-std::set<std::string> Moved(const std::vector<int>& before) {
-  std::set<std::string> moved;
-  for (size_t i = 0; i < Probes().size(); ++i)
-    if (Probes()[i].value() != before[i]) moved.insert(Probes()[i].name);
-  return moved;
-}
+std::vector<int> Snapshot() { return stagetest::Snapshot(Probes()); }
+std::set<std::string> Moved(const std::vector<int>& before) { return stagetest::Moved(Probes(), before); }
 
 // The gate is open only while 0 < hp < 780: the counter stands still at
 // full strength and at 780 itself.

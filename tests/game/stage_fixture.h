@@ -1,0 +1,87 @@
+// A stage's boss and weapons on a headless screen, as the stage starts:
+// every pool parked, the bosses at full strength and off the screen, the
+// ship at its start, the scene set to the stage. Frames last 1/16 s, so the
+// bosses' clocks step by 0.625 and most speeds give whole pixels a frame.
+// Each stage's fixture adds where its boss rests.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/system.h"
+#include "game/player/player.h"
+#include "game/shell/layout.h"
+#include "game/shell/resets.h"
+#include "game/shell/state.h"
+#include "platform/platform.h"
+#include "tests/engine/draw_fixture.h"
+
+namespace stagetest {
+
+constexpr float kFrame = 0.0625f;
+
+class StageTest : public drawtest::DrawTest {
+ protected:
+  explicit StageTest(int scene) {
+    layout = &layout640;
+    NewGameReset();
+    StageReset();
+    StageResetBosses();
+    frameDelta = kFrame;
+    level = 1;
+    gameMode = 1;
+    hardMode = 0;
+    bombActive = 0;
+    sceneState = scene;
+  }
+  ~StageTest() override {
+    layout = &layout640;
+    frameDelta = 0.0f;
+  }
+
+  // The ship with its top-left at (x, y), alive.
+  static void ShipAt(float x, float y) {
+    playerX = x;
+    playerY = y;
+    playerAlive = 1;
+  }
+  int Reported(const std::string& what) const {
+    return static_cast<int>(std::count(reports_.begin(), reports_.end(), what));
+  }
+  // What a whole scene frame reads besides the stage: no key down, lives
+  // to spare, the no-death option, keyboard steering, no replay.
+  static void ScenePlayWords() {
+    plat::ClearKeys();
+    sceneEntered = 0;
+    lives = 999;
+    noDeathOption = 1;
+    keyControl = 1;
+    mouseControl = 0;
+    replayPlayback = 0;
+    lastKey = 0;
+  }
+};
+
+// A word a frame may change (a schedule's counter, a line's flight), by name;
+// which of a list of them one frame changed.
+struct Probe {
+  const char* name;
+  std::function<int()> value;
+};
+inline std::vector<int> Snapshot(const std::vector<Probe>& probes) {
+  std::vector<int> v;
+  for (const Probe& p : probes) v.push_back(p.value());
+  return v;
+}
+inline std::set<std::string> Moved(const std::vector<Probe>& probes, const std::vector<int>& before) {
+  std::set<std::string> moved;
+  for (std::size_t i = 0; i < probes.size(); ++i)
+    if (probes[i].value() != before[i]) moved.insert(probes[i].name);
+  return moved;
+}
+
+}  // namespace stagetest
