@@ -1,33 +1,49 @@
-// The program started for a benchmark, as moksela-headless runs it: the
-// headless backend, the stand-in assets, the start-up of every service.
-// A failed start marks the benchmark skipped; ok() says whether to go on.
+// The program started for a benchmark, as moksela-headless runs it.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include "engine/draw.h"
+#include <optional>
+
 #include "engine/system.h"
 #include "game/shell/program.h"
 #include "platform/headless/headless.h"
 #include "tools/headless/harness.h"
 
-class BenchProgram {
+// The program started on the headless platform with the stand-in assets
+// and the silent sound device, as moksela-headless runs it, in a folder of
+// its own; shut down when the benchmark ends.
+class RunningProgram {
  public:
-  explicit BenchProgram(benchmark::State& state) : backend_(headless::BinaryDir(), 1000000000) {
+  explicit RunningProgram(benchmark::State& state) : backend_(headless::BinaryDir(), 1000000000) {
     plat::SetBackend(&backend_);
+    backend_.EnableAudio(true);
+    folder_.emplace("bench", true);
     zuSystem::StartUp();
-    ok_ = ProgramStart("");
-    if (!ok_) state.SkipWithError("the program did not start");
+    started_ = ProgramStart("");
+    if (!started_) state.SkipWithError("the program did not start");
   }
-  ~BenchProgram() {
-    if (ok_) zuDraw::Release();
+  ~RunningProgram() {
+    if (started_) {
+      zuSystem::Shutdown();
+      headless::RunPass(backend_);
+    }
     plat::SetBackend(nullptr);
   }
-  BenchProgram(const BenchProgram&) = delete;
-  BenchProgram& operator=(const BenchProgram&) = delete;
-  bool ok() const { return ok_; }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  bool Started() const { return started_; }
+  plat::HeadlessBackend& Backend() { return backend_; }
+  void Key(plat::EventType type, int vk) {
+    plat::Event e;
+    e.type = type;
+    e.vk = vk;
+    backend_.Queue(e);
+  }
 
  private:
   plat::HeadlessBackend backend_;
-  bool ok_ = false;
+  std::optional<headless::TempFolder> folder_;
+  bool started_ = false;
 };

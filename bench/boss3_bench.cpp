@@ -44,8 +44,8 @@ void EveryBoss3PoolInFlight() {
 }
 
 void BM_Boss3BusiestFrame(benchmark::State& state) {
-  const BenchProgram program(state);
-  if (!program.ok()) return;
+  RunningProgram program(state);
+  if (!program.Started()) return;
   StageReset();
   StageResetBosses();
   blendEffects = 1;

@@ -152,8 +152,8 @@ void EveryFamilyFrame() {
 // so that everything stays where it was put, on the screen, every pass.
 template <void (*Setup)(), void (*Frame)()>
 void BM_SquadronsFullyActive(benchmark::State& state) {
-  const BenchProgram program(state);
-  if (!program.ok()) return;
+  RunningProgram program(state);
+  if (!program.Started()) return;
   StageReset();
   blendEffects = 1;
   playerX = 300.0f;

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <optional>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "engine/system.h"
 #include "game/shell/program.h"
 #include "game/shell/resets.h"
@@ -30,44 +30,6 @@ void BM_WaitFramePoll(benchmark::State& state) {
   plat::SetBackend(nullptr);
 }
 BENCHMARK(BM_WaitFramePoll);
-
-// The program started on the headless platform with the stand-in assets
-// and the silent sound device, as moksela-headless runs it, in a folder of
-// its own; shut down when the benchmark ends.
-class RunningProgram {
- public:
-  explicit RunningProgram(benchmark::State& state) : backend_(headless::BinaryDir(), 1000000000) {
-    plat::SetBackend(&backend_);
-    backend_.EnableAudio(true);
-    folder_.emplace("bench", true);
-    zuSystem::StartUp();
-    started_ = ProgramStart("");
-    if (!started_) state.SkipWithError("the program did not start");
-  }
-  ~RunningProgram() {
-    if (started_) {
-      zuSystem::Shutdown();
-      headless::RunPass(backend_);
-    }
-    plat::SetBackend(nullptr);
-  }
-  RunningProgram(const RunningProgram&) = delete;
-  RunningProgram& operator=(const RunningProgram&) = delete;
-
-  bool Started() const { return started_; }
-  plat::HeadlessBackend& Backend() { return backend_; }
-  void Key(plat::EventType type, int vk) {
-    plat::Event e;
-    e.type = type;
-    e.vk = vk;
-    backend_.Queue(e);
-  }
-
- private:
-  plat::HeadlessBackend backend_;
-  std::optional<headless::TempFolder> folder_;
-  bool started_ = false;
-};
 
 // Whole passes of the main loop in stage 1 at level 1, fire held. A fixed
 // count of passes, so that every run measures the same stretch of the stage
