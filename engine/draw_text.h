@@ -68,6 +68,33 @@ extern zuFontFace fontFaces[kFontFaceCount];
 extern int fontFaceCount;
 // The text boxes draw through object 2 and a keyed blit while this is 1.
 extern int boxBlit;
+// ---- Text boxes ----
+
+constexpr int kTextRects = 3200;
+// Entry 0: the last box's origin and the right and bottom of what it drew;
+// entries 1 … textRectCount − 1: each character drawn, in order. A text with
+// more characters than the table holds is cut.
+extern Rect textRects[kTextRects];
+extern int32_t textRectCount;
+extern int32_t revealCount;  // RevealText's progress; 0 after every box
+extern float revealTimer;
+// The double-size box's font, open on object 3.
+extern std::unique_ptr<plat::Font> font2x;
+extern std::unique_ptr<plat::Canvas> font2xDC;
+
+// flags: bits 0–7 extra line spacing; 0x100 shadow in backColor; 0x200 bold
+// across; 0x400 bold down.
+void TextBox(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+void PrepareTextBox(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+void OpenFont2x(int face, int height);
+void OpenFontByName2x(const char* faceName, int height);
+void CloseFont2x();
+void TextBox2x(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+void PrepareTextBox2x(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+int ShrinkTextRun(int destX, int destY, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// 1 once the whole last box is shown.
+int RevealText(float secondsPerChar);
+
 // The frame-rate line's state (its sample time, fpsSampleStart, is with the
 // frame timing).
 extern float fps, fpsMax, fpsMin;

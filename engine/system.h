@@ -50,6 +50,42 @@ void SetAltKeyMode(int mode);
 int GetDesktopDepth();
 int IsWindowed();
 
+// ---- Auxiliary services ----
+
+// Appends one formatted line to DEBUG.TXT in the current folder.
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A box with the formatted text (UTF-8, like the error box's), and a
+// question box: 1 for Yes. A text past the box's buffer is cut.
+void Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Ask(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// One decimal integer in a file at GetExeDir(1) + fileName; a file that is
+// missing or holds no number reads as kSettingDefault.
+constexpr int kSettingDefault = 0;
+void WriteSetting(const char* fileName, int value);
+int ReadSetting(const char* fileName);
+// basePath from the first line of fileName in the platform's system folder
+// (without its line break and one trailing separator); empty when the file
+// cannot be read.
+void ReadBasePath(const char* fileName);
+// The local date, the weekday as its one two-byte character of the code page
+// (weekday needs room for 3 bytes), and the local time.
+void GetDate(int* year, int* month, int* day, char* weekday);
+void GetTime(int* hour, int* minute, int* second);
+// Free bytes on the disk holding the program (there are no drive letters
+// here: every letter means that disk), and free physical memory, in 64 bits.
+uint64_t GetDiskFree(char driveLetter);
+uint64_t GetFreeMemory();
+// The system's version code: the platforms of the table, and Linux, whose
+// kernel version major.minor gives major × 1000 + minor × 10.
+enum : int { kPlatformWin32s = 0, kPlatformWindows9x = 1, kPlatformWindowsNT = 2, kPlatformLinux = 3 };
+int OsVersionCode(int platformId, int major, int minor);
+int GetOsVersion();
+const char* GetCommandLine();
+// A windowed screen on a desktop of fewer colours: says so and offers full
+// screen ("*": without writing settingFile; "": not at all). 1 to go on, 0
+// after shutting the engine down.
+int CheckColorDepth(const char* settingFile);
+
 // ---- Frame timing and wait slots ----
 
 // The limiter's state. Clocks count from program start in 64 bits, so no

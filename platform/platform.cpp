@@ -3,6 +3,12 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <deque>
 
@@ -99,6 +105,44 @@ FILE* OpenFile(const std::string& path, const char* mode) {
   std::string resolved = ResolvePath(path);
   if (resolved == path) return nullptr;
   return std::fopen(resolved.c_str(), mode);
+}
+
+std::string Backend::SystemDir() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config) return std::string(config) + "/";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.config/";
+}
+
+uint64_t DiskFreeBytes(const std::string& path) {
+  struct statvfs st;
+  if (::statvfs(path.empty() ? "." : path.c_str(), &st) != 0) return 0;
+  return static_cast<uint64_t>(st.f_bavail) * static_cast<uint64_t>(st.f_frsize);
+}
+
+uint64_t FreeMemoryBytes() {
+  // What the kernel estimates programs can still have without swapping;
+  // plain free memory where it does not say.
+  if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+    char line[256];
+    unsigned long long kb = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1;
+    std::fclose(f);
+    if (found) return static_cast<uint64_t>(kb) * 1024;
+  }
+  struct sysinfo info;
+  if (::sysinfo(&info) != 0) return 0;
+  return static_cast<uint64_t>(info.freeram) * info.mem_unit;
+}
+
+SystemVersion GetSystemVersion() {
+  SystemVersion v;
+  struct utsname u;
+  if (::uname(&u) != 0) return v;
+  v.isLinux = std::strcmp(u.sysname, "Linux") == 0;
+  std::sscanf(u.release, "%d.%d", &v.major, &v.minor);
+  return v;
 }
 
 }  // namespace plat

@@ -119,6 +119,17 @@ class Backend {
 
   // A blocking (real window) or printed (headless) message box. UTF-8.
   virtual void MessageBox(const char* caption, const char* text) = 0;
+  // A Yes/No question box; true for Yes. A backend without questions shows
+  // the text and answers No.
+  virtual bool AskYesNo(const char* caption, const char* text) {
+    MessageBox(caption, text);
+    return false;
+  }
+
+  // The folder that stands for the system's own folder (where a base-path
+  // file is looked for), with a trailing slash: the user's configuration
+  // folder.
+  virtual std::string SystemDir();
 
   // Single-instance lock: false when another instance holds it.
   virtual bool AcquireInstanceLock(const std::string& name) = 0;
@@ -172,5 +183,16 @@ void ClearKeys();
 // system the game was made for did.
 std::string ResolvePath(const std::string& path);
 FILE* OpenFile(const std::string& path, const char* mode);
+
+// Free bytes on the file system holding path (0 when it cannot be asked),
+// and the physical memory available to programs, in bytes.
+uint64_t DiskFreeBytes(const std::string& path);
+uint64_t FreeMemoryBytes();
+// The running kernel's version.
+struct SystemVersion {
+  bool isLinux = false;
+  int major = 0, minor = 0;
+};
+SystemVersion GetSystemVersion();
 
 }  // namespace plat

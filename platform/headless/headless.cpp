@@ -121,8 +121,15 @@ void HeadlessBackend::FinishMidi() {
   queue_.push_back(e);
 }
 
+bool HeadlessBackend::AskYesNo(const char* caption, const char* text) {
+  MessageBox(caption, text);
+  std::fprintf(stderr, "(answered %s)\n", askAnswer_ ? "yes" : "no");
+  return askAnswer_;
+}
+
 void HeadlessBackend::MessageBox(const char* caption, const char* text) {
   ++messageBoxes_;
+  lastBoxText_ = text ? text : "";
   std::fprintf(stderr, "[%s] %s\n", caption, text);
 }
 

@@ -63,6 +63,15 @@ class HeadlessBackend : public Backend {
   void WaitEvent() override {}
 
   void MessageBox(const char* caption, const char* text) override;
+  // Printed like a message box and answered at once: No unless a test says
+  // otherwise.
+  bool AskYesNo(const char* caption, const char* text) override;
+  void SetAskAnswer(bool yes) { askAnswer_ = yes; }
+  const std::string& LastBoxText() const { return lastBoxText_; }
+  // The program folder stands for the system folder too.
+  std::string SystemDir() override { return programDir_; }
+  int DesktopDepth() override { return desktopDepth_; }
+  void SetDesktopDepth(int depth) { desktopDepth_ = depth; }
   bool AcquireInstanceLock(const std::string&) override { return true; }
   void ReleaseInstanceLock() override {}
   std::string ProgramDir() override { return programDir_; }
@@ -99,6 +108,9 @@ class HeadlessBackend : public Backend {
   int frameW_ = 0, frameH_ = 0;
   bool windowOpen_ = false;
   int messageBoxes_ = 0;
+  bool askAnswer_ = false;
+  std::string lastBoxText_;
+  int desktopDepth_ = 16;
   bool audioEnabled_ = false;
   AudioCallback audioCallback_ = nullptr;
   void* audioUser_ = nullptr;

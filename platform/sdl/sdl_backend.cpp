@@ -207,6 +207,18 @@ class SdlBackend : public Backend {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, window_);
   }
 
+  bool AskYesNo(const char* caption, const char* text) override {
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, window_, caption, text, 2, buttons, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return false;
+    return pressed == 1;
+  }
+
   bool AcquireInstanceLock(const std::string& name) override {
     const char* dir = std::getenv("XDG_RUNTIME_DIR");
     std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + name + ".lock";
