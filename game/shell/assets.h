@@ -18,5 +18,8 @@ extern int shipObject;
 extern int imgBackStripA4, imgBackStripX1, imgBackStripX2;  // the drifting strips
 extern int imgSidePanel;                                    // both side panels
 extern int imgBackOverlay1, imgBackOverlay2, imgBackOverlay3;
+// The body pictures of the alternative stages' bosses (the parade draws
+// them; defined with it, game/shell/boss_parade.cpp).
+extern int imgBossBodyA2, imgBossBodyA4, imgBossBodyA5;
 
 void AssetsLoad();

@@ -116,9 +116,13 @@ void StreaksUpdate(int spread, int base);
 MOKSELA_BACK_OVERLAYS(MOKSELA_DECLARE_OVERLAY)
 #undef MOKSELA_DECLARE_OVERLAY
 
-// The boss picture parade's records (its operations come with the parade).
+// The boss picture parade: the eight boss pictures put up one after another
+// on a clock of spawn calls, falling from above the screen to below it.
 constexpr int kParadePictures = 8;
 extern ParadePicture bossParade[kParadePictures];
+void BossParadeSpawn();
+void BossParadeMove();
+void BossParadeDraw();
 
 // ---- For the resets ----
 
