@@ -255,17 +255,7 @@ void OverlayDraw(const BackOverlay& o, int picture) {
 }
 // The first move uses the speed the record holds (0 at the start of the
 // program), every later one the overlay's own speed.
-void OverlayMove(BackOverlay& o, float speed) {
-  if (o.active != 0) {
-    o.y += o.speed * frameDelta;
-    o.speed = speed;
-  }
-  if (o.y > kOverlayOffBottom) {
-    o.active = 0;
-    o.x = kParkX;
-    o.y = kParkY;
-  }
-}
+void OverlayMove(BackOverlay& o, float speed) { FallThenPark(o, speed, kOverlayOffBottom); }
 }  // namespace
 
 #define MOKSELA_DEFINE_OVERLAY(Name, record, picture, speed) \

@@ -4,6 +4,7 @@
 // three overlay pictures. Also the records of the boss picture parade.
 #pragma once
 
+#include "engine/system.h"
 #include "game/enemies/pool.h"
 
 // One tile of a strip.
@@ -115,6 +116,23 @@ void StreaksUpdate(int spread, int base);
   void Name##Move();
 MOKSELA_BACK_OVERLAYS(MOKSELA_DECLARE_OVERLAY)
 #undef MOKSELA_DECLARE_OVERLAY
+
+// One move of a picture that falls until it passes `bottom` (the overlays
+// and the boss parade): the step uses the speed the record holds (0 after a
+// reset), which then becomes `speed`; past the bottom the record is parked,
+// active or not.
+template <class Record>
+void FallThenPark(Record& r, float speed, float bottom) {
+  if (r.active != 0) {
+    r.y += r.speed * frameDelta;
+    r.speed = speed;
+  }
+  if (r.y > bottom) {
+    r.active = 0;
+    r.x = kParkX;
+    r.y = kParkY;
+  }
+}
 
 // The boss picture parade: the eight boss pictures put up one after another
 // on a clock of spawn calls, falling from above the screen to below it.

@@ -54,19 +54,8 @@ void BossParadeSpawn() {
 }
 
 void BossParadeMove() {
-  for (ParadePicture& p : bossParade) {
-    if (p.active != 0) {
-      // The speed is set after the step: a picture's first move after a
-      // reset leaves it where it is.
-      p.y += p.speed * frameDelta;
-      p.speed = kParadeSpeed;
-    }
-    if (p.y > kParadeBottom) {
-      p.active = 0;
-      p.x = kParkX;
-      p.y = kParkY;
-    }
-  }
+  // A picture's first move after a reset leaves it where it is.
+  for (ParadePicture& p : bossParade) FallThenPark(p, kParadeSpeed, kParadeBottom);
 }
 
 void BossParadeDraw() {

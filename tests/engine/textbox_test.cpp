@@ -115,7 +115,7 @@ TEST_F(TextBoxTest, BlackTextIsLiftedOffTheKeyColour) {
 TEST_F(TextBoxTest, TheRevealShowsOneCharacterAStepAfterAPauseAndThenTheWholeBox) {
   const int w = Width("a");
   zuDraw::PrepareTextBox(10, 20, 600, 400, "abc", 0);
-  zuDraw::CloseFont();  // the reveal draws onto the back buffer, which an open font holds
+  zuDraw::CloseFont();                   // the reveal draws onto the back buffer, which an open font holds
   EXPECT_FALSE(AnyInk(0, 0, 640, 480));  // prepared only
   std::vector<int> results;
   std::vector<bool> firstShown, thirdShown;
