@@ -172,8 +172,12 @@ bool ReadImage(const std::string& path, std::vector<uint8_t>& bytes, std::string
 
 }  // namespace
 
-bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error) {
-  out = Bitmap();
+namespace {
+
+// Decodes into a picture of either kind, each pixel converted from 0x00RRGGBB.
+template <class Picture, class Convert>
+bool DecodeTo(const uint8_t* data, size_t size, std::string* error, Picture& out, Convert convert) {
+  out = Picture();
   return DecodeRgb(
       data, size, error,
       [&](int w, int h) {
@@ -182,12 +186,16 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error
         out.pixels.resize(static_cast<size_t>(w) * h);
       },
       [&](int y, const uint32_t* row) {
-        uint16_t* o = out.pixels.data() + static_cast<size_t>(y) * out.width;
-        for (int x = 0; x < out.width; ++x) {
-          const uint32_t p = row[x];  // 0x00RRGGBB
-          o[x] = ColorRefToPixel(Rgb((p >> 16) & 255, (p >> 8) & 255, p & 255));
-        }
+        auto* o = out.pixels.data() + static_cast<size_t>(y) * out.width;
+        for (int x = 0; x < out.width; ++x)
+          o[x] = convert(Rgb((row[x] >> 16) & 255, (row[x] >> 8) & 255, row[x] & 255));
       });
+}
+
+}  // namespace
+
+bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error) {
+  return DecodeTo(data, size, error, out, [](ColorRef c) { return ColorRefToPixel(c); });
 }
 
 bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
@@ -201,17 +209,7 @@ bool LoadBmpFileColours(const std::string& path, ColourBitmap& out, std::string*
   out = ColourBitmap();
   std::vector<uint8_t> bytes;
   if (!ReadImage(path, bytes, error)) return false;
-  return DecodeRgb(
-      bytes.data(), bytes.size(), error,
-      [&](int w, int h) {
-        out.width = w;
-        out.height = h;
-        out.pixels.resize(static_cast<size_t>(w) * h);
-      },
-      [&](int y, const uint32_t* row) {
-        ColorRef* o = out.pixels.data() + static_cast<size_t>(y) * out.width;
-        for (int x = 0; x < out.width; ++x) o[x] = Rgb((row[x] >> 16) & 255, (row[x] >> 8) & 255, row[x] & 255);
-      });
+  return DecodeTo(bytes.data(), bytes.size(), error, out, [](ColorRef c) { return c; });
 }
 
 void SetBitmapResources(std::vector<BitmapResource> table) { Resources() = std::move(table); }
