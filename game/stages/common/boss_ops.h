@@ -12,6 +12,7 @@
 #include "game/enemies/fan_volley.h"
 #include "game/stages/common/boss_core.h"
 #include "game/stages/weapons/aimed_ring.h"
+#include "game/stages/weapons/arm_strike.h"
 #include "game/stages/weapons/curving_stream.h"
 #include "game/stages/weapons/dropped_pair.h"
 #include "game/stages/weapons/falling_spread.h"
@@ -44,6 +45,6 @@
 #define MOKSELA_BOSS_DECLARE_SwingingChain(Name, ...) __VA_OPT__(MOKSELA_SWINGING_CHAIN_DECLARE_OPS(Name))
 // The aimed rings are written with the stage-2 boss.
 #define MOKSELA_BOSS_DECLARE_AimedRing(Name, ...) __VA_OPT__(MOKSELA_AIMED_RING_DECLARE_OPS(Name))
+#define MOKSELA_BOSS_DECLARE_ArmStrike(Name, ...) __VA_OPT__(MOKSELA_ARM_STRIKE_DECLARE_OPS(Name))
 // Kinds whose templates are not built yet.
-#define MOKSELA_BOSS_DECLARE_ArmStrike(Name, ...)
 #define MOKSELA_BOSS_DECLARE_LightningChain(Name, ...)

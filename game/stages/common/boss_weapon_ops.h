@@ -38,5 +38,7 @@
   __VA_OPT__(MOKSELA_CURVING_STREAM_OPS(Name, pool, __VA_ARGS__))
 #define MOKSELA_OPS_SwingingChain(Name, pool, Record, dims, reset, block, ...) \
   __VA_OPT__(MOKSELA_SWINGING_CHAIN_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_ArmStrike(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_ARM_STRIKE_OPS(Name, pool, __VA_ARGS__))
 
 #include "game/enemies/pool_ops.h"
