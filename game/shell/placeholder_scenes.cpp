@@ -3,7 +3,6 @@
 #include "game/shell/scenes.h"
 
 void StageA2Scene() {}
-void Stage4Scene() {}
 void StageA4Scene() {}
 void Stage5Scene() {}
 void StageA5Scene() {}

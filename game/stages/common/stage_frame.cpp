@@ -32,6 +32,8 @@ bool GateOpen(StageGate g) {
   switch (g) {
     case StageGate::Always:
       return true;
+    case StageGate::Level1:
+      return level == 1;
     case StageGate::Level2Or3:
       return level == 2 || level == 3;
     case StageGate::Level3:
@@ -162,8 +164,10 @@ void SwarmSlotsFly(const StageDesc& stage) {
 void SwarmSlotsShots(const StageDesc& stage) {
   int i = 0;
   for (const SwarmSlot& s : stage.swarm) {
-    SwarmAimedShotMove(i);
-    SwarmAimedShotDraw(i, s.aimedLook);
+    if (s.aimedLook >= 0) {
+      SwarmAimedShotMove(i);
+      SwarmAimedShotDraw(i, s.aimedLook);
+    }
     ++i;
   }
   i = 0;

@@ -61,7 +61,7 @@ using StageCalls = std::array<StageCall, kStageRowCalls>;
 struct SwarmSlot {
   int pattern;     // SwarmUpdate's movement pattern
   int body;        // SwarmDraw's body
-  int aimedLook;   // SwarmAimedShotDraw's look
+  int aimedLook;   // SwarmAimedShotDraw's look; -1: the slot's aimed shot is not run
   int gradedLook;  // SwarmGradedLineDraw's look; -1: the slot's line is not run
 };
 // SwarmUpdate then SwarmDraw of every slot.
@@ -74,6 +74,7 @@ void SwarmSlotsShots(const StageDesc& stage);
 // What else a row needs besides its window.
 enum class StageGate {
   Always,
+  Level1,      // level is 1
   Level2Or3,   // level is 2 or 3
   Level3,      // level is 3
   Mode1,       // gameMode is 1
