@@ -12,7 +12,6 @@
 
 namespace {
 
-using stage4test::kFrame;
 using stage4test::Stage4Test;
 
 class Boss4Test : public Stage4Test {};

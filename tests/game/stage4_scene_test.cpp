@@ -3,9 +3,11 @@
 // the timetable's level columns, and the time-out into stage 5.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/sound.h"
 #include "game/enemies/pools.h"
@@ -23,16 +25,7 @@ constexpr float kClockStep = 14.0f * kFrame;  // 0.875 units of stage clock a fr
 
 class Stage4SceneTest : public stage4test::Stage4Test {
  protected:
-  Stage4SceneTest() {
-    plat::ClearKeys();
-    sceneEntered = 0;
-    lives = 999;
-    noDeathOption = 1;
-    keyControl = 1;
-    mouseControl = 0;
-    replayPlayback = 0;
-    lastKey = 0;
-  }
+  Stage4SceneTest() { ScenePlayWords(); }
   ~Stage4SceneTest() override { zuSound::StopMidi(); }
 
   static void Fight(float hp) {
@@ -154,7 +147,7 @@ TEST_F(Stage4SceneTest, AttackTimetableLevelColumns) {
     int32_t counter;
     std::map<std::string, int> moved;
   };
-  const std::map<std::string, std::function<int()>> probes = {
+  const std::vector<stagetest::Probe> probes = {
       {"spread1", [] { return boss4FallingSpread1Shots[0].volleyCounter; }},
       {"spread2", [] { return boss4FallingSpread2Shots[0].volleyCounter; }},
       {"spread3", [] { return boss4FallingSpread3Shots[0].volleyCounter; }},
@@ -200,12 +193,11 @@ TEST_F(Stage4SceneTest, AttackTimetableLevelColumns) {
     boss4ArmStrike1State.frame = 0;
     boss4ArmStrike2State.frame = 0;
     boss4.attackCounter = c.counter - 1;
-    std::map<std::string, int> before;
-    for (const auto& [name, value] : probes) before[name] = value();
+    const std::vector<int> before = stagetest::Snapshot(probes);
     Frames(1);
     std::map<std::string, int> moved;
-    for (const auto& [name, value] : probes)
-      if (value() != before[name]) moved[name] = value() - before[name];
+    for (std::size_t i = 0; i < probes.size(); ++i)
+      if (probes[i].value() != before[i]) moved[probes[i].name] = probes[i].value() - before[i];
     std::map<std::string, int> expected;
     for (const auto& [name, n] : c.moved)
       if (n != 0) expected[name] = n;
