@@ -23,14 +23,7 @@ constexpr float kClockStep = 18.0f * kFrame;  // 1.125 units of stage clock a fr
 class Stage2SceneTest : public stage2test::Stage2Test {
  protected:
   Stage2SceneTest() {
-    plat::ClearKeys();
-    sceneEntered = 0;
-    lives = 999;
-    noDeathOption = 1;
-    keyControl = 1;
-    mouseControl = 0;
-    replayPlayback = 0;
-    lastKey = 0;
+    ScenePlayWords();
     stageFrame = 5;
   }
   ~Stage2SceneTest() override { zuSound::StopMidi(); }

@@ -585,4 +585,29 @@ TEST_F(Boss3WeaponTest, PelletsSpreadByTheirCount) {
   }
 }
 
+// ---- Aimed rings ----
+
+// Nothing in the stage calls them, but the families are whole: ring g of 12
+// leaves on count 30(g + 1), the count seen up to the wrap at 250, each
+// shot turned 30 degrees clockwise from the last, the first at the ship.
+TEST_F(Boss3WeaponTest, AimedRingsOpenTwelveShotsThirtyDegreesApart) {
+  ShipAt(390.0f, 400.0f);  // aim (410, 420): straight below the muzzle (410, 130)
+  std::vector<int> rings;  // call * 10 + ring
+  for (int call = 1; call <= 500; ++call) {
+    Boss3AimedRing2Schedule();
+    for (int g = 0; g < 6; ++g) {
+      if (boss3AimedRing2Shots[12 * g].active == 0) continue;
+      rings.push_back(call * 10 + g);
+      for (int k = 0; k < 12; ++k) {
+        RingShot& r = boss3AimedRing2Shots[12 * g + k];
+        EXPECT_EQ(r.x, 410.0f);
+        EXPECT_EQ(r.speed, 140.0f);
+        EXPECT_NEAR(std::remainder(r.angle - (kPi / 2 + k * kPi / 6), 2 * kPi), 0.0, 1e-5) << g << ", " << k;
+        r.active = 0;
+      }
+    }
+  }
+  EXPECT_EQ(rings, (std::vector<int>{300, 601, 902, 1203, 1504, 1805, 2800, 3101, 3402, 3703, 4004, 4305}));
+}
+
 }  // namespace
