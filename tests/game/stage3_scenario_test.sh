@@ -59,7 +59,11 @@ for layout in 640 800; do
     fail "$layout: boss 3 never came to rest at ($rest, 0)"
 
   last=$(tail -n 1 "$tmp/out")
-  [[ $last =~ ^pass=26000\ sceneState=6\ scrollPos=0\ boss3.x=-500\ boss3.y=2550\ boss3.hp=800$ ]] ||
-    fail "$layout: unexpected final line: $last"
+  [[ $last =~ ^pass=26000\  ]] || fail "$layout: unexpected final line: $last"
+  # Stage 4 starts on the reset: its first trace line shows boss 3 parked
+  # at full strength. (Stage 4 itself may end before the run does.)
+  after=$(awk -v b="$fourth" '/^pass=/ { split($1, p, "="); if (p[2] > b) { print; exit } }' "$tmp/out")
+  [[ $after =~ sceneState=6\ scrollPos=[0-9.]+\ boss3.x=-500\ boss3.y=2550\ boss3.hp=800$ ]] ||
+    fail "$layout: boss 3 not reset in stage 4: $after"
   echo "layout $layout: stage 3 from pass $first, boss 3 above the screen at $arrivedPass, music stopped at $stopped, scene 6 at $fourth"
 done
