@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -85,9 +86,27 @@ bool KeyEventFromSdl(int sdlKeycode, int sdlMod, bool down, int repeat, Event& e
 
 namespace {
 
+// A termination signal asks the game to close, as closing its window does,
+// so the high score is kept: Ctrl+C (SIGINT), a session ending (SIGTERM)
+// and the terminal that started it being closed (SIGHUP). The handler only
+// raises a flag; the event loop turns it into a close request.
+volatile sig_atomic_t closeSignal = 0;
+
+void OnCloseSignal(int) { closeSignal = 1; }
+
+void CatchCloseSignals() {
+  struct sigaction sa = {};
+  sa.sa_handler = &OnCloseSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
 class SdlBackend : public Backend {
  public:
   bool Start(std::string& error) {
+    // SDL's own handlers know SIGINT and SIGTERM only; ours take all three.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchCloseSignals();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
       error = std::string("no display available: ") + SDL_GetError();
       return false;
@@ -173,6 +192,12 @@ class SdlBackend : public Backend {
       SDL_zero(done);
       done.type = midiDoneEvent_;
       SDL_PushEvent(&done);
+    }
+    if (closeSignal) {
+      closeSignal = 0;
+      e = Event();
+      e.type = EventType::Close;
+      return true;
     }
     if (!pending_.empty()) {
       e = pending_.front();
@@ -288,7 +313,7 @@ class SdlBackend : public Backend {
   bool Translate(const SDL_Event& s, Event& e) {
     e = Event();
     switch (s.type) {
-      case SDL_QUIT:  // also SIGINT and SIGTERM
+      case SDL_QUIT:  // the last window closed
         e.type = EventType::Close;
         return true;
       case SDL_WINDOWEVENT:

@@ -37,7 +37,7 @@ class ScoreFiles : public ::testing::Test {
 };
 
 TEST_F(ScoreFiles, SaveWritesDigitsPaddedTo255BytesAndCreatesTheFolder) {
-  for (int value : {123456, 999999999, 0}) {
+  for (int value : {0, 123456, 999999999}) {  // rising: a save never lowers the file
     hiScore = value;
     HiScoreSave();
     std::vector<unsigned char> bytes = ReadAll("SCORE/score.dat");
@@ -75,6 +75,29 @@ TEST_F(ScoreFiles, MissingFileLeavesTheHighScore) {
   hiScore = 4321;
   HiScoreLoad();
   EXPECT_EQ(hiScore, 4321);
+}
+
+TEST_F(ScoreFiles, SaveNeverWritesLessThanTheFileHolds) {
+  struct Case {
+    std::string file;
+    int hi;
+    std::string saved;
+  } cases[] = {
+      {"546150", 500, "546150"},                 // left on the title: the record stays
+      {"300", 700, "700"},                       // a new record replaces it
+      {"junk", 42, "42"},                        // nothing readable: this run's value
+      {"-5", 10, "10"},                          // negative values clamp to 0
+      {"99999999999999999999", 1, "999999999"},  // read bounded and clamped, as the load does
+  };
+  for (const auto& c : cases) {
+    WriteFile("SCORE/score.dat", c.file);
+    hiScore = c.hi;
+    HiScoreSave();
+    std::vector<unsigned char> bytes = ReadAll("SCORE/score.dat");
+    ASSERT_EQ(bytes.size(), 255u) << c.file;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data())), c.saved) << "file \"" << c.file << "\"";
+    EXPECT_EQ(hiScore, c.hi);  // only the file is raised, not this run's value
+  }
 }
 
 TEST_F(ScoreFiles, FailedSaveKeepsTheOldFileWhole) {

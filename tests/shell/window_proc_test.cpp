@@ -402,4 +402,30 @@ TEST(HeadlessRun, EscapeEndsTheRunEarly) {
   EXPECT_EQ(headless::Run(o), 0);
 }
 
+// A player who starts the game and leaves from the title, before any game has
+// read the file, still holds the start-up high score: the stored record must
+// survive, however the program is left.
+TEST(HeadlessRun, LeavingFromTheTitleKeepsTheStoredRecord) {
+  const char* const ways[] = {"5 press 27\n", "5 close\n"};  // Escape; the window closed
+  for (const char* way : ways) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    ASSERT_EQ(::mkdir("SCORE", 0755), 0);
+    std::string record = "546150" + std::string(249, '\0');
+    {
+      std::ofstream(folder.path() + "/SCORE/score.dat", std::ios::binary) << record;
+      std::ofstream(folder.path() + "/leave.txt") << way;
+    }
+    headless::Options o;
+    o.frames = 60;
+    o.script = folder.path() + "/leave.txt";
+    o.workdir = folder.path();
+    o.print = {"sceneState", "hiScore"};
+    EXPECT_EQ(headless::Run(o), 1) << way;
+    EXPECT_EQ(sceneState, 1) << way;
+    EXPECT_EQ(hiScore, 500) << way;  // the title never read the file
+    EXPECT_EQ(ReadFile(folder.path() + "/SCORE/score.dat"), record) << way;
+  }
+}
+
 }  // namespace

@@ -262,6 +262,9 @@ int Run(const Options& opt) {
           quit = true;
         } else if (c.name == "midi-done") {
           backend.FinishMidi();
+        } else if (c.name == "close") {
+          e.type = plat::EventType::Close;  // the window closed from outside
+          backend.Queue(e);
         }
       }
       if (quit) break;

@@ -28,7 +28,7 @@ struct Shape {
 const Shape kShapes[] = {
     {"down", 1, 1},   {"up", 1, 1},   {"press", 1, 1},    {"move", 2, 2},      {"ldown", 0, 0},  {"lup", 0, 0},
     {"rdown", 0, 0},  {"rup", 0, 0},  {"dblclick", 0, 0}, {"joy", 1, 3},       {"active", 1, 1}, {"set", 2, 2},
-    {"print", 1, -1}, {"dump", 1, 1}, {"quit", 0, 0},     {"midi-done", 0, 0},
+    {"print", 1, -1}, {"dump", 1, 1}, {"quit", 0, 0},     {"midi-done", 0, 0}, {"close", 0, 0},
 };
 
 // Checks the arguments of one command; returns an empty string when fine.
