@@ -118,6 +118,13 @@ int CopyBitmap(plat::Surface* surface, const plat::Bitmap* bitmap, int srcX, int
   // StretchBlt of (srcX, srcY, width, height) onto the whole surface, point
   // sampled; source pixels outside the bitmap leave the surface as it was.
   const int sw = surface->Width(), sh = surface->Height();
+  if (srcX == 0 && srcY == 0 && width == sw && height == sh && width == bitmap->width && height == bitmap->height) {
+    // The whole picture onto a surface of its size (every load): row copies.
+    for (int y = 0; y < sh; ++y)
+      std::memcpy(surface->Row(y), bitmap->pixels.data() + static_cast<size_t>(y) * width,
+                  static_cast<size_t>(width) * sizeof(uint16_t));
+    return 0;
+  }
   if (width > 0 && height > 0) {
     for (int y = 0; y < sh; ++y) {
       const int64_t by = srcY + static_cast<int64_t>(y) * height / sh;

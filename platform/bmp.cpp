@@ -1,6 +1,7 @@
 #include "platform/bmp.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
@@ -111,6 +112,14 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 
 namespace {
 
+// A row of pixels of `Bytes` bytes with 8-bit channels at byte r, g and b,
+// as 0x00RRGGBB values.
+template <int Bytes>
+void GatherRow(const uint8_t* in, uint32_t* out, int width, int r, int g, int b) {
+  for (int x = 0; x < width; ++x, in += Bytes)
+    out[x] = (static_cast<uint32_t>(in[r]) << 16) | (static_cast<uint32_t>(in[g]) << 8) | in[b];
+}
+
 // Checks and decodes a file image into 8-bit channels; `start` gets the
 // size, then `row` each row of 0x00RRGGBB values, top row first.
 template <class Start, class Row>
@@ -135,6 +144,29 @@ bool DecodeRgb(const uint8_t* data, size_t size, std::string* error, Start start
         if (r[x] >= colours) return Fail(error, "palette index past the palette");
     }
   }
+  // Pictures of 8-bit channels (24 and 32 bits a pixel, the usual kinds)
+  // are read as they lie, a row at a time; anything else goes through SDL's
+  // conversion of the whole picture to 8-bit channels first.
+  const SDL_PixelFormat* f = s->format;
+  const bool direct = !f->palette && (f->BytesPerPixel == 3 || f->BytesPerPixel == 4) && f->Amask == 0 &&
+                      f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+  if (direct) {
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return Fail(error, "cannot lock");
+    start(s->w, s->h);
+    // Each channel is a whole byte of the pixel: its byte index is its shift / 8.
+    const int r = f->Rshift / 8, g = f->Gshift / 8, b = f->Bshift / 8;
+    std::vector<uint32_t> line(static_cast<size_t>(s->w));
+    for (int y = 0; y < s->h; ++y) {
+      const uint8_t* in = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+      if (f->BytesPerPixel == 3)
+        GatherRow<3>(in, line.data(), s->w, r, g, b);
+      else
+        GatherRow<4>(in, line.data(), s->w, r, g, b);
+      row(y, line.data());
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+  }
   SurfacePtr rgb(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0));
   if (!rgb) {
     if (error) *error = std::string("convert: ") + SDL_GetError();
@@ -153,19 +185,21 @@ bool DecodeRgb(const uint8_t* data, size_t size, std::string* error, Start start
 bool ReadImage(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
   FILE* f = OpenFile(path, "rb");
   if (!f) return Fail(error, "cannot open the file");
-  uint8_t chunk[65536];
-  size_t n;
-  bool tooLarge = false;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    if (bytes.size() + n > kMaxBmpBytes) {
-      tooLarge = true;
-      break;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + n);
+  // One read of the whole file into a buffer of its size.
+  struct stat st;
+  if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    return Fail(error, "cannot read the file");
   }
+  if (static_cast<uint64_t>(st.st_size) > kMaxBmpBytes) {
+    std::fclose(f);
+    return Fail(error, "file too large");
+  }
+  bytes.resize(static_cast<size_t>(st.st_size));
+  // A file that shrinks meanwhile is read as far as it goes.
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
-  if (tooLarge) return Fail(error, "file too large");
   if (readError) return Fail(error, "cannot read the file");
   return true;
 }

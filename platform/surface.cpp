@@ -12,7 +12,8 @@ Surface::Surface(int width, int height, int pitchPad) {
   width_ = width;
   height_ = height;
   pitch_ = width + pitchPad;
-  pixels_.assign(static_cast<size_t>(pitch_) * height, 0);
+  pixels_.reset(static_cast<uint16_t*>(std::calloc(static_cast<size_t>(pitch_) * height, sizeof(uint16_t))));
+  if (!pixels_) width_ = height_ = pitch_ = 0;
 }
 
 Status Surface::Lock(uint16_t** bits, int* pitchBytes) {
@@ -20,7 +21,7 @@ Status Surface::Lock(uint16_t** bits, int* pitchBytes) {
   if (lost_) return Status::SurfaceLost;
   if (locked_) return Status::Busy;
   locked_ = true;
-  *bits = pixels_.data();
+  *bits = pixels_.get();
   *pitchBytes = pitch_ * 2;
   return Status::Ok;
 }

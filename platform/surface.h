@@ -23,6 +23,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -71,15 +73,15 @@ class Surface {
   // empty, invalid surface.
   Surface(int width, int height, int pitchPad = 0);
 
-  bool Valid() const { return !pixels_.empty(); }
+  bool Valid() const { return pixels_ != nullptr; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Pitch() const { return pitch_; }  // pixels per row
   // Direct access, for code that has the surface locked and for tests.
-  uint16_t* Pixels() { return pixels_.data(); }
-  const uint16_t* Pixels() const { return pixels_.data(); }
-  uint16_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * pitch_; }
-  const uint16_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * pitch_; }
+  uint16_t* Pixels() { return pixels_.get(); }
+  const uint16_t* Pixels() const { return pixels_.get(); }
+  uint16_t* Row(int y) { return pixels_.get() + static_cast<size_t>(y) * pitch_; }
+  const uint16_t* Row(int y) const { return pixels_.get() + static_cast<size_t>(y) * pitch_; }
 
   // Locks the whole surface: bits points at pixel (0, 0), pitchBytes is the
   // row length in bytes (pitch in pixels = pitchBytes / 2). Busy while
@@ -106,7 +108,13 @@ class Surface {
 
  private:
   int width_ = 0, height_ = 0, pitch_ = 0;
-  std::vector<uint16_t> pixels_;
+  // Zeroed memory from the allocator: a large surface comes as fresh pages
+  // that cost nothing until they are written, where a filled vector would
+  // touch every one of them at start-up.
+  struct Free {
+    void operator()(uint16_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint16_t[], Free> pixels_;
   bool locked_ = false;
   bool lost_ = false;
   bool hasKey_ = false;

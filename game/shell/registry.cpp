@@ -10,7 +10,21 @@ std::map<std::string, WordRef>& Words() {
   static std::map<std::string, WordRef> words;
   return words;
 }
+
+std::vector<void (*)()>& Later() {
+  static std::vector<void (*)()> later;
+  return later;
+}
+
+// Runs the registrations put off until a name was missed.
+void RegisterPutOff() {
+  std::vector<void (*)()> pending;
+  pending.swap(Later());
+  for (auto f : pending) f();
+}
 }  // namespace
+
+void RegisterWordsLater(void (*registerMore)()) { Later().push_back(registerMore); }
 
 void RegisterWord(const std::string& name, int* p) { Words()[name] = {WordKind::Int, p}; }
 void RegisterWord(const std::string& name, uint32_t* p) { Words()[name] = {WordKind::UInt, p}; }
@@ -20,6 +34,10 @@ void RegisterWord(const std::string& name, uint64_t* p) { Words()[name] = {WordK
 
 const WordRef* FindWord(const std::string& name) {
   auto it = Words().find(name);
+  if (it == Words().end() && !Later().empty()) {
+    RegisterPutOff();
+    it = Words().find(name);
+  }
   return it == Words().end() ? nullptr : &it->second;
 }
 
@@ -85,6 +103,7 @@ bool SetWord(const WordRef& w, const std::string& text) {
 }
 
 std::vector<std::string> WordNames() {
+  RegisterPutOff();
   std::vector<std::string> names;
   for (auto& kv : Words()) names.push_back(kv.first);
   return names;

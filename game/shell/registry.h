@@ -20,6 +20,11 @@ void RegisterWord(const std::string& name, float* p);
 void RegisterWord(const std::string& name, double* p);
 void RegisterWord(const std::string& name, uint64_t* p);
 
+// Registrations too many to make before they are needed (every field of
+// every pool record: some hundred thousand names) are made on the first
+// lookup of a name not registered yet.
+void RegisterWordsLater(void (*registerMore)());
+
 // Null for an unknown name.
 const WordRef* FindWord(const std::string& name);
 std::string FormatWord(const WordRef& w);

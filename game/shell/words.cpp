@@ -100,7 +100,10 @@ void RegisterGameWords() {
   RegisterWord("zuDraw::fpsSampleStart", &zuDraw::fpsSampleStart);
   // The ending's ranking board as last drawn.
   for (int r = 0; r < kRankingRows; ++r) RegisterWord("rankingRows[" + std::to_string(r) + "]", &rankingRows[r]);
-  // Every pool's fields and the words the resets set.
-  RegisterResetWords();
-  RegisterPlayerWords();
+  // Every pool's fields and the words the resets set: only a run that looks
+  // one up pays for naming them all.
+  RegisterWordsLater([] {
+    RegisterResetWords();
+    RegisterPlayerWords();
+  });
 }
