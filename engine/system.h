@@ -119,8 +119,8 @@ uint64_t TimeMs();
 int SetFrameRate(int framesPerSecond);
 void SetFrameWait(int on);
 int WaitFrame();
-// Milliseconds until the limiter's next frame is due (0 when due now).
-uint32_t MsUntilNextFrame();
+// Microseconds until the limiter's next frame is due (0 when due now).
+uint32_t MicrosUntilNextFrame();
 void ResetFrameTime();
 void UpdateFrameTime();
 int SetWait(int slot, unsigned milliseconds);

@@ -68,14 +68,14 @@ int WaitFrame() {
   return 1;
 }
 
-uint32_t MsUntilNextFrame() {
+uint32_t MicrosUntilNextFrame() {
   if (!limiter.waitEnabled) return 0;
   int64_t elapsed = TickNow() - limiter.lastTick;
   if (elapsed < 0 || elapsed >= limiter.ticksPerFrame) return 0;
   int64_t left = limiter.ticksPerFrame - elapsed;
-  int64_t perMs = limiter.useQpc ? limiter.counterFrequency / 1000 : 1;
-  if (perMs <= 0) return 0;
-  return static_cast<uint32_t>(left / perMs);
+  if (!limiter.useQpc) return static_cast<uint32_t>(left * 1000);  // ticks are milliseconds
+  if (limiter.counterFrequency <= 0) return 0;
+  return static_cast<uint32_t>(left * 1000000 / limiter.counterFrequency);
 }
 
 void ResetFrameTime() {

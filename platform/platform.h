@@ -101,6 +101,8 @@ class Backend {
   virtual uint64_t Milliseconds() = 0;
   virtual int64_t CalendarSeconds() = 0;
   virtual void Sleep(uint32_t ms) = 0;
+  // A shorter sleep; a backend without one sleeps the whole milliseconds.
+  virtual void SleepMicros(uint32_t us) { Sleep(us / 1000); }
 
   // Window and present. The back buffer is RGB565.
   virtual bool OpenWindow(const char* title, int width, int height) = 0;

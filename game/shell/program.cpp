@@ -110,6 +110,10 @@ bool MainLoopPass() {
   return ran;
 }
 
+namespace {
+constexpr uint32_t kWakeEarlyMicros = 200;
+}
+
 int WinMain(const char* commandLine) {
   if (!ProgramStart(commandLine)) return 0;
   for (;;) {
@@ -119,10 +123,11 @@ int WinMain(const char* commandLine) {
       continue;
     }
     if (!MainLoopPass()) {
-      // Not due yet: sleep through most of the wait instead of spinning,
-      // and poll the last millisecond.
-      uint32_t left = zuSystem::MsUntilNextFrame();
-      if (left > 1) plat::backend().Sleep(left - 1);
+      // Not due yet: sleep through the wait instead of spinning, waking a
+      // little early because a sleep may overrun by a fraction of a
+      // millisecond; what is left is polled.
+      const uint32_t left = zuSystem::MicrosUntilNextFrame();
+      if (left > kWakeEarlyMicros) plat::backend().SleepMicros(left - kWakeEarlyMicros);
     }
   }
   return 0;

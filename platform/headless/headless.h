@@ -52,6 +52,7 @@ class HeadlessBackend : public Backend {
   int64_t CalendarSeconds() override { return calendarStart_ + static_cast<int64_t>(now_ / kFrequency); }
   // Sleeping lets virtual time pass, as a real sleep would.
   void Sleep(uint32_t ms) override { now_ += static_cast<uint64_t>(ms) * 1000; }
+  void SleepMicros(uint32_t us) override { now_ += us; }
 
   bool OpenWindow(const char* title, int width, int height) override;
   void CloseWindow() override { windowOpen_ = false; }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/mixer.h"
 
@@ -46,6 +48,11 @@ struct MidiSynth::Impl {
   fluid_player_t* player = nullptr;
   std::vector<char> piece;  // the open file's bytes; empty when nothing is open
   bool notify = false;      // a play is under way whose end must be told
+  std::thread loader;       // reads the soundfont after Start
+  int totalTicks = 0;       // the open piece's length, once known
+
+  void Load(int rate, const std::string& soundFont);
+  void WaitLoaded();
 
   // A fresh player at the start of the piece: the player cannot rewind a
   // finished piece reliably, so a seek starts over. Notes still sounding
@@ -57,6 +64,7 @@ struct MidiSynth::Impl {
       delete_fluid_player(player);
       player = nullptr;
     }
+    totalTicks = 0;
     if (!synth || piece.empty()) return false;
     fluid_synth_all_notes_off(synth, -1);
     player = new_fluid_player(synth);
@@ -72,24 +80,55 @@ struct MidiSynth::Impl {
   // The sequence has played its last event. The player itself reports the
   // end only once every voice has died away, seconds later; the sequencer
   // the game was made for told it at the last event. Held: mutex.
-  bool Ended() const {
+  bool Ended() {
     if (!player) return false;
     if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
-    const int total = fluid_player_get_total_ticks(player);
-    return total > 0 && fluid_player_get_current_tick(player) >= total;
+    // The length walks every event of the piece: taken once, not on every
+    // look at the event queue.
+    if (totalTicks <= 0) totalTicks = fluid_player_get_total_ticks(player);
+    return totalTicks > 0 && fluid_player_get_current_tick(player) >= totalTicks;
   }
 };
 
 MidiSynth::MidiSynth() : impl_(std::make_unique<Impl>()) {}
 
 MidiSynth::~MidiSynth() {
+  impl_->WaitLoaded();
   Close();
   if (impl_->synth) delete_fluid_synth(impl_->synth);
   if (impl_->settings) delete_fluid_settings(impl_->settings);
 }
 
+// Settings, synth and soundfont; null (with a message) when either fails.
+// Runs on the loading thread; touches nothing shared.
+void MidiSynth::Impl::Load(int rate, const std::string& soundFont) {
+  fluid_settings_t* s = new_fluid_settings();
+  if (!s) return;
+  fluid_settings_setnum(s, "synth.sample-rate", rate);
+  fluid_settings_setint(s, "synth.threadsafe-api", 1);
+  fluid_settings_setstr(s, "player.timing-source", "sample");
+  // FluidSynth's default gain leaves General MIDI pieces some 30 dB below
+  // full scale, far under the effects; this brings their peaks to −4..−8 dB
+  // and keeps headroom for dense passages.
+  fluid_settings_setnum(s, "synth.gain", 0.5);
+  fluid_synth_t* y = new_fluid_synth(s);
+  if (!y || fluid_synth_sfload(y, soundFont.c_str(), 1) == FLUID_FAILED) {
+    std::fprintf(stderr, "music: cannot load the soundfont %s; playing without music\n", soundFont.c_str());
+    if (y) delete_fluid_synth(y);
+    delete_fluid_settings(s);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  settings = s;
+  synth = y;
+}
+
+void MidiSynth::Impl::WaitLoaded() {
+  if (loader.joinable()) loader.join();
+}
+
 bool MidiSynth::Start(int rate, const std::string& soundFont) {
-  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->WaitLoaded();
   if (impl_->synth) return true;
   if (soundFont.empty()) {
     std::fprintf(stderr, "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n");
@@ -99,28 +138,23 @@ bool MidiSynth::Start(int rate, const std::string& soundFont) {
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  impl_->settings = new_fluid_settings();
-  if (!impl_->settings) return false;
-  fluid_settings_setnum(impl_->settings, "synth.sample-rate", rate);
-  fluid_settings_setint(impl_->settings, "synth.threadsafe-api", 1);
-  fluid_settings_setstr(impl_->settings, "player.timing-source", "sample");
-  // FluidSynth's default gain leaves General MIDI pieces some 30 dB below
-  // full scale, far under the effects; this brings their peaks to −4..−8 dB
-  // and keeps headroom for dense passages.
-  fluid_settings_setnum(impl_->settings, "synth.gain", 0.5);
-  impl_->synth = new_fluid_synth(impl_->settings);
-  if (!impl_->synth || fluid_synth_sfload(impl_->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
-    std::fprintf(stderr, "music: cannot load the soundfont %s; playing without music\n", soundFont.c_str());
-    if (impl_->synth) delete_fluid_synth(impl_->synth);
-    delete_fluid_settings(impl_->settings);
-    impl_->synth = nullptr;
-    impl_->settings = nullptr;
-    return false;
+  // Reading the soundfont takes a tenth of a second, and no music plays
+  // before a stage starts: it loads beside the title instead of before it.
+  // Whatever needs the synth waits for the load; the mix hears silence
+  // until then.
+  Impl* m = impl_.get();
+  try {
+    impl_->loader = std::thread([m, rate, soundFont] { m->Load(rate, soundFont); });
+  } catch (const std::system_error&) {
+    m->Load(rate, soundFont);
   }
   return true;
 }
 
-bool MidiSynth::Started() const { return impl_->synth != nullptr; }
+bool MidiSynth::Started() const {
+  impl_->WaitLoaded();
+  return impl_->synth != nullptr;
+}
 
 bool MidiSynth::Open(const std::string& path) {
   std::vector<char> bytes;
@@ -130,6 +164,7 @@ bool MidiSynth::Open(const std::string& path) {
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(f);
   }
+  impl_->WaitLoaded();
   std::lock_guard<std::mutex> lock(impl_->mutex);
   if (impl_->player) {
     delete_fluid_player(impl_->player);
@@ -144,6 +179,7 @@ bool MidiSynth::Open(const std::string& path) {
 }
 
 bool MidiSynth::SeekStart() {
+  impl_->WaitLoaded();
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->notify = false;
   return impl_->NewPlayer();

@@ -4,15 +4,19 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -101,6 +105,75 @@ void CatchCloseSignals() {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
 }
 
+// Whether the machine has a graphics device that OpenGL could run on. Without
+// one, every GL driver renders in software.
+bool HasGraphicsDevice() {
+  for (const char* dir : {"/dev/dri"}) {
+    if (DIR* d = ::opendir(dir)) {
+      bool found = false;
+      while (dirent* e = ::readdir(d))
+        if (std::strncmp(e->d_name, "renderD", 7) == 0 || std::strncmp(e->d_name, "card", 4) == 0) found = true;
+      ::closedir(d);
+      if (found) return true;
+    }
+  }
+  return ::access("/dev/nvidia0", F_OK) == 0;
+}
+
+// True when an OpenGL renderer draws on the processor (Mesa's llvmpipe,
+// softpipe or swrast): its scaled copy of the frame costs more than a whole
+// core, many times what SDL's own software renderer needs for the same copy.
+bool GlRendersInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const char* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+// The renderer that shows the frame: the graphics device scales it where
+// there is one; elsewhere SDL's software renderer does, without starting a
+// software OpenGL (which alone takes a third of a second to set up). A
+// renderer named in SDL_RENDER_DRIVER is taken as asked.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* r = nullptr;
+  const char* asked = std::getenv("SDL_RENDER_DRIVER");
+  if ((asked && *asked) || HasGraphicsDevice()) {
+    r = SDL_CreateRenderer(window, -1, 0);
+    if (r && !(asked && *asked) && GlRendersInSoftware(r)) {
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+    }
+  }
+  if (!r) {
+    // The software renderer draws into the window's own frame buffer; SDL
+    // would otherwise back that buffer with an OpenGL texture on X11.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r) r = SDL_CreateRenderer(window, -1, 0);
+  return r;
+}
+
+// RGB565 to 0x00RRGGBB, each channel's top bits repeated into its low bits
+// (as SDL widens them), so white stays white. Every frame passes through
+// here: worth the vector unit, which GCC uses at -O2 only when asked.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic")))
+#endif
+void ExpandRow(const uint16_t* __restrict in, uint32_t* __restrict out, int width) {
+  for (int x = 0; x < width; ++x) {
+    const uint32_t p = in[x];
+    const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+    out[x] = ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+  }
+}
+
 class SdlBackend : public Backend {
  public:
   bool Start(std::string& error) {
@@ -134,6 +207,7 @@ class SdlBackend : public Backend {
   }
   int64_t CalendarSeconds() override { return static_cast<int64_t>(std::time(nullptr)); }
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  void SleepMicros(uint32_t us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
 
   bool OpenWindow(const char* title, int width, int height) override {
     // A borderless window covering the desktop, then desktop full screen:
@@ -149,12 +223,20 @@ class SdlBackend : public Backend {
     window_ = SDL_CreateWindow(title, 0, 0, w, h, SDL_WINDOW_BORDERLESS);
     if (!window_) return false;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateRenderer(window_);
     if (!renderer_) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A graphics device scales smoothly for free. On the processor a smooth
+    // scale costs some 7 ms a frame and a point-sampled one under 3, and the
+    // frame is handed over in the window's own 32-bit layout so that SDL
+    // scales without converting on the way.
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, software ? "nearest" : "linear");
     SDL_RenderSetLogicalSize(renderer_, width, height);  // letterboxed, aspect kept
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    const uint32_t windowFormat = SDL_GetWindowPixelFormat(window_);
+    expand_ = software && (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888);
+    texture_ = SDL_CreateTexture(renderer_, expand_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565,
+                                 SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) return false;
     width_ = width;
     height_ = height;
@@ -177,7 +259,17 @@ class SdlBackend : public Backend {
 
   void Present(const uint16_t* pixels, int width, int height, int pitchPixels) override {
     if (!texture_ || width != width_ || height != height_) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 2);
+    if (!expand_) {
+      SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 2);
+    } else {
+      void* out = nullptr;
+      int outPitch = 0;
+      if (SDL_LockTexture(texture_, nullptr, &out, &outPitch) != 0) return;
+      for (int y = 0; y < height; ++y)
+        ExpandRow(pixels + static_cast<size_t>(y) * pitchPixels,
+                  reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * outPitch), width);
+      SDL_UnlockTexture(texture_);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -368,6 +460,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool expand_ = false;  // the texture is 32-bit: Present widens each pixel
   int width_ = 0, height_ = 0;
   int lockFd_ = -1;
   SDL_Joystick* joystick_ = nullptr;

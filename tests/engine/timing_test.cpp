@@ -75,9 +75,9 @@ TEST_F(Limiter, RateZeroAndWaitOffMakeEveryPollDue) {
 
 TEST_F(Limiter, SleepsRatherThanSpins) {
   backend_.Advance(5000);
-  EXPECT_EQ(zuSystem::MsUntilNextFrame(), 11u);  // 11.666 ms left
+  EXPECT_EQ(zuSystem::MicrosUntilNextFrame(), 11666u);
   backend_.Advance(tpf);
-  EXPECT_EQ(zuSystem::MsUntilNextFrame(), 0u);
+  EXPECT_EQ(zuSystem::MicrosUntilNextFrame(), 0u);
 }
 
 class WaitSlots : public HeadlessTest {
