@@ -27,6 +27,21 @@ float Attenuation(int32_t centibels) {
   return static_cast<float>(std::pow(10.0, centibels / 2000.0));
 }
 
+// The sum of every voice and the music, kept from ever reaching full scale:
+// below the knee a sample passes unchanged; above it the excess is bent
+// smoothly towards the ceiling, which it never reaches. A hard clip would
+// turn a momentary overload into a burst of square-edged distortion.
+constexpr float kKnee = 24000.0f;
+constexpr float kCeiling = 32000.0f;
+
+float SoftLimit(float x) {
+  const float a = std::fabs(x);
+  if (a <= kKnee) return x;
+  const float room = kCeiling - kKnee;
+  const float bent = kKnee + room * static_cast<float>(std::tanh(static_cast<double>((a - kKnee) / room)));
+  return x < 0 ? -bent : bent;
+}
+
 bool FormatPlayable(const WaveFormat& f) {
   if (f.formatTag != kWaveFormatPcm) return false;
   if (f.channels != 1 && f.channels != 2) return false;
@@ -385,11 +400,7 @@ void Mixer::Render(int16_t* stereo, int frames) {
       for (Voice* v : voices_)
         if (v && v->playing) MixVoice(*v, acc, n);
     }
-    for (int i = 0; i < 2 * n; ++i) {
-      float s = std::nearbyint(acc[i]);
-      s = std::min(32767.0f, std::max(-32768.0f, s));
-      stereo[i] = static_cast<int16_t>(s);
-    }
+    for (int i = 0; i < 2 * n; ++i) stereo[i] = static_cast<int16_t>(std::nearbyint(SoftLimit(acc[i])));
     stereo += 2 * n;
     frames -= n;
   }

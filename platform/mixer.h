@@ -123,7 +123,9 @@ class Mixer {
   void SetMusicSource(MusicRender render, void* user);
 
   // Mixes `frames` stereo frames into `stereo` (overwriting it). Buffers
-  // advance by what was rendered.
+  // advance by what was rendered. The sum is formed in floating point and
+  // limited softly above 24000 towards a ceiling of 32000: it never wraps
+  // and never reaches full scale.
   void Render(int16_t* stereo, int frames);
   // An AudioCallback for a backend's device: user is the Mixer.
   static void Callback(void* user, int16_t* stereo, int frames);

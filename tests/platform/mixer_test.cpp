@@ -235,7 +235,7 @@ TEST(Mixer, LockWrapsIntoTwoRegions) {
   EXPECT_FALSE(m.Lock(b, 0, 101, &p1, &n1, &p2, &n2));
 }
 
-TEST(Mixer, MusicIsMixedInAndTheSumIsClipped) {
+TEST(Mixer, MusicIsMixedInAndTheSumIsLimitedBelowFullScale) {
   plat::Mixer m(kRate);
   auto quarter = [](void*, float* s, int frames) {
     for (int i = 0; i < 2 * frames; ++i) s[i] = 0.25f;
@@ -251,13 +251,52 @@ TEST(Mixer, MusicIsMixedInAndTheSumIsClipped) {
   m.Play(b, false);
   m.Play(c, false);
   s = Render(m, 10);
-  EXPECT_EQ(s[0], 32767);
+  // 8192 + 3 × 16000 would pass full scale: bent under the ceiling instead.
+  EXPECT_GT(s[0], 31000);
+  EXPECT_LT(s[0], 32000);
   m.SetMusicSource(nullptr, nullptr);
   m.ReleaseBuffer(a);
   m.ReleaseBuffer(b);
   s = Render(m, 10);
   EXPECT_EQ(s[0], kAmp);
   EXPECT_EQ(m.BufferCount(), 1);
+}
+
+// The limiter over sums from quiet to ten times full scale, of either sign:
+// unchanged below the knee, rising with the input above it, never at or
+// past full scale and never wrapping to the other sign.
+TEST(Mixer, LimiterPassesQuietSumsAndBendsLoudOnesWithoutWrapping) {
+  plat::Mixer m(kRate);
+  static float level = 0;
+  m.SetMusicSource(
+      [](void*, float* s, int frames) {
+        for (int i = 0; i < 2 * frames; ++i) s[i] = level;
+      },
+      nullptr);
+  struct Case {
+    float in;    // in full scales
+    int lo, hi;  // the output's range
+  } cases[] = {
+      {0.25f, 8192, 8192},   {-0.5f, -16384, -16384},  {0.73f, 23920, 23921},  // under the knee
+      {0.8f, 24000, 26300},  {1.0f, 28000, 31000},     {2.0f, 31900, 32000},
+      {10.0f, 31990, 32000}, {-10.0f, -32000, -31990}, {-1.0f, -31000, -28000},
+  };
+  int last = -32768;
+  for (const auto& c : cases) {
+    level = c.in;
+    auto s = Render(m, 4);
+    EXPECT_GE(s[0], c.lo) << c.in;
+    EXPECT_LE(s[0], c.hi) << c.in;
+    EXPECT_EQ(s[0], s[7]) << c.in;
+  }
+  for (float in = -12.0f; in <= 12.0f; in += 0.01f) {  // monotonic all the way
+    level = in;
+    const int v = Render(m, 1)[0];
+    EXPECT_GE(v, last) << in;
+    EXPECT_LT(std::abs(v), 32767) << in;
+    last = v;
+  }
+  m.SetMusicSource(nullptr, nullptr);
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ void tag(std::vector<uint8_t>& b, const char* t) {
 }
 
 // Canonical 44-byte header PCM: RIFF, fmt (16 bytes), data; 22050 Hz, 16-bit, mono.
-std::vector<uint8_t> wave(const std::vector<double>& samples) {
-  double peak = 1e-9;
-  for (double s : samples) peak = std::max(peak, std::fabs(s));
-  const double gain = 0.89 / peak;
+// The samples are scaled so that their loudest one lies at `peak` of full
+// scale.
+std::vector<uint8_t> wave(const std::vector<double>& samples, double peak) {
+  double loudest = 1e-9;
+  for (double s : samples) loudest = std::max(loudest, std::fabs(s));
+  const double gain = peak / loudest;
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   std::vector<uint8_t> b;
   b.reserve(44 + dataBytes);
@@ -74,7 +76,10 @@ std::vector<uint8_t> makeShotWav() {
     double tail = std::min(1.0, (n - 1 - i) / (kRate * 0.004));  // ends on silence, no pop
     s[i] = (0.75 * tone * env + 0.45 * click) * tail;
   }
-  return wave(s);
+  // Held fire restarts it fifteen times a second for as long as the key is
+  // down: it peaks some 14 dB under full scale, so that it sits under the
+  // music instead of over it, with room for both and an explosion.
+  return wave(s, 0.2);
 }
 
 std::vector<uint8_t> makeExplosionWav() {
@@ -99,7 +104,9 @@ std::vector<uint8_t> makeExplosionWav() {
     double tail = std::min(1.0, (n - 1 - i) / (kRate * 0.03));
     s[i] = (0.8 * body + 0.7 * thump + crackle) * tail;
   }
-  return wave(s);
+  // Loud, but 6 dB under full scale: it lands on top of the music and the
+  // shots, and a boss defeat restarts it every frame.
+  return wave(s, 0.5);
 }
 
 }  // namespace assetgen
