@@ -28,7 +28,10 @@ struct Puff {
   float ang, dist, rad, heat, swirl;
 };
 
-Canvas fireball(int size, int frame, int frames, BlastKind kind, uint32_t seed) {
+// `opaque`: the picture is drawn keyed, so nothing of it blends with what is
+// below. Its fire then burns longer and its smoke is grey: a cooled, sooty
+// fireball drawn opaque reads as a brown rock.
+Canvas fireball(int size, int frame, int frames, BlastKind kind, uint32_t seed, bool opaque) {
   Canvas c(size, size);
   const float t = frames > 1 ? static_cast<float>(frame) / static_cast<float>(frames - 1) : 0.0f;
   const float half = size * 0.5f;
@@ -44,7 +47,7 @@ Canvas fireball(int size, int frame, int frames, BlastKind kind, uint32_t seed) 
   const float grow = 1 - std::pow(1 - t, 2.6f);
   const float spread = 0.4f + 0.6f * grow;
   const float dissolve = 0.3f + 0.75f * t * t;
-  const float cool = std::pow(std::max(0.0f, 1.05f - t), 1.2f);
+  const float cool = opaque ? std::max(0.0f, 1.1f - 0.5f * t) : std::pow(std::max(0.0f, 1.05f - t), 1.2f);
   // First the density and heat fields, then colour lit by the density's slope so the
   // smoke reads as billowing volume rather than a flat stain.
   std::vector<float> densF(static_cast<size_t>(size) * size), tempF(densF.size()), alphaF(densF.size());
@@ -76,7 +79,7 @@ Canvas fireball(int size, int frame, int frames, BlastKind kind, uint32_t seed) 
       float inner = std::clamp((dens - dissolve) * 1.4f, 0.0f, 1.0f);
       float temp = inner * heat * cool * (0.75f + 0.6f * detail);
       if (frame == 0) temp = std::max(temp, 0.85f + 0.15f * inner);
-      temp -= std::max(0.0f, 0.45f - detail) * t * 0.9f;  // sooty pockets as it cools
+      temp -= std::max(0.0f, 0.45f - detail) * t * (opaque ? 0.5f : 0.9f);  // sooty pockets as it cools
       tempF[i] = std::clamp(temp, 0.0f, 1.0f);
     }
   auto D = [&](int x, int y) {
@@ -94,6 +97,9 @@ Canvas fireball(int size, int frame, int frames, BlastKind kind, uint32_t seed) 
       // Hot fire glows by itself; only the cooler smoke takes the light.
       float shadeK = mix(Rgb{lit, lit, lit}, Rgb{1, 1, 1}, smooth(0.35f, 0.7f, temp)).r;
       Rgb col = fireColour(temp) * shadeK;
+      // Opaque smoke: neutral grey lit from the upper left, fading into the
+      // embers as it heats.
+      if (opaque) col = mix(rgb8(140, 138, 144) * lit, col, smooth(0.22f, 0.5f, temp));
       float smokeFade = temp < 0.2f ? (0.6f + 2.0f * temp) : 1.0f;
       c.over(x, y, col, alphaF[i] * smokeFade);
     }
@@ -194,7 +200,7 @@ Image8 paintBlastStrip(int cells, int size, BlastKind kind, Finish finishHow, ui
         c = debris(size, col, cells, seed);
         break;
       default:
-        c = fireball(size, col, cells, kind, seed);
+        c = fireball(size, col, cells, kind, seed, finishHow == Finish::Keyed);
         break;
     }
     return finish(c, finishHow);

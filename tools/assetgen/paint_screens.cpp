@@ -220,17 +220,75 @@ Image8 paintBigDigits() {
   });
 }
 
+// Hard-edged outline one pixel round a pixel figure (its eight neighbours),
+// kept inside the box (x0, y0)–(x1, y1).
+namespace {
+
+const Rgb kOutline = rgb8(12, 16, 44);  // dark navy: never the key black
+
+Mask ringOf(const Mask& figure, int x0, int y0, int x1, int y1) {
+  Mask ring(figure.w, figure.h);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (figure.get(x, y) > 0) continue;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (figure.get(x + dx, y + dy) > 0) ring.at(x, y) = 1.0f;
+    }
+  return ring;
+}
+
+// "GAME OVER" in bold 5 × 8 block letters (two-pixel uprights), 49 pixels
+// wide, from (x, y).
+void drawBlockCaption(Mask& m, int x, int y) {
+  // clang-format off
+  static const char* const kG[8] = {".####", "##...", "##...", "##...", "##.##", "##..#", "##..#", ".####"};
+  static const char* const kA[8] = {".###.", "##.##", "##.##", "##.##", "#####", "##.##", "##.##", "##.##"};
+  static const char* const kM[8] = {"#...#", "##.##", "#####", "#.#.#", "#...#", "#...#", "#...#", "#...#"};
+  static const char* const kE[8] = {"#####", "##...", "##...", "####.", "##...", "##...", "##...", "#####"};
+  static const char* const kO[8] = {".###.", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##", ".###."};
+  static const char* const kV[8] = {"##.##", "##.##", "##.##", "##.##", "##.##", ".#.#.", ".###.", "..#.."};
+  static const char* const kR[8] = {"####.", "##.##", "##.##", "####.", "##.#.", "##.##", "##.##", "##.##"};
+  // clang-format on
+  const char* const* const letters[] = {kG, kA, kM, kE, nullptr, kO, kV, kE, kR};
+  int pen = x;
+  for (const char* const* g : letters) {
+    if (!g) {  // the word space
+      pen += 3;
+      continue;
+    }
+    for (int r = 0; r < 8; ++r)
+      for (int col = 0; col < 5; ++col)
+        if (g[r][col] == '#') m.at(pen + col, y + r) = 1.0f;
+    pen += 6;
+  }
+}
+
+}  // namespace
+
 Image8 paintHudSheet() {
   // Only the row at y 70–79 is read: small digits, the game-over caption, seven streak
   // dashes and the bomb and lives icons.
   Canvas c(232, 80);
-  Mask digits(232, 80);
-  for (int d = 0; d < 10; ++d) drawPixelText(digits, std::string(1, static_cast<char>('0' + d)), 9 + 7 * d, 71);
-  c.fillGradient(digits, rgb8(255, 255, 255), rgb8(120, 200, 255), 71, 78);
-  // The caption is stretched to about 300 × 270: each of its rows becomes a broad band.
+  // Small digits: bright pixel figures, each ringed by a dark outline inside
+  // its own 7 × 10 cell, so they read over a boss or an explosion.
+  for (int d = 0; d < 10; ++d) {
+    Mask digit(232, 80);
+    drawPixelText(digit, std::string(1, static_cast<char>('0' + d)), 9 + 7 * d, 71);
+    c.fill(ringOf(digit, 8 + 7 * d, 70, 15 + 7 * d, 80), kOutline);
+    c.fillGradient(digit, rgb8(255, 255, 255), rgb8(175, 230, 255), 71, 78);
+  }
+  // The caption is stretched from 55 × 10 to about 300 × 270, each of its
+  // pixels to a block of 5 × 27: bold block letters with a dark outline and
+  // two flat bands of colour, so every block stays a clean block.
   Mask caption(232, 80);
-  drawPixelText(caption, "GAME OVER", 82, 71);
-  c.fillGradient(caption, rgb8(255, 240, 120), rgb8(255, 60, 40), 71, 78);
+  drawBlockCaption(caption, 84, 71);
+  c.fill(ringOf(caption, 81, 70, 136, 80), rgb8(70, 10, 6));
+  Mask upper = caption, lower = caption;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 232; ++x) (y < 75 ? lower : upper).at(x, y) = 0.0f;
+  c.fill(upper, rgb8(255, 228, 80));
+  c.fill(lower, rgb8(255, 120, 36));
   for (int k = 0; k < 7; ++k) {
     float x = 139 + 3 * k + 1.5f;
     float len = 5 + k * 0.8f, level = 0.45f + 0.09f * k;
