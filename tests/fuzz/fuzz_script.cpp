@@ -1,0 +1,24 @@
+// The headless runner's script reader on arbitrary text: it accepts or names
+// the faulty line, and every command it accepts has a known name.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/shell/registry.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tools/headless/script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  RegisterGameWords();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<headless::Command> commands;
+  std::string error;
+  auto known = [](const std::string& w) { return FindWord(w) != nullptr; };
+  if (headless::ParseScript(text, known, commands, error)) {
+    for (const auto& c : commands)
+      if (c.name.empty() || c.pass < 0) std::abort();
+  } else if (error.empty()) {
+    std::abort();
+  }
+  return 0;
+}
