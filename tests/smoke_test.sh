@@ -2,7 +2,10 @@
 # Starts the real program with SDL's offscreen video and dummy audio, lets its
 # loop run, then asks it to end with SIGTERM: it must exit cleanly and leave
 # the high score in SCORE/score.dat. A second copy started meanwhile must
-# refuse to run and say why.
+# refuse to run and say why. Then Ctrl+C (SIGINT) and a closed terminal
+# (SIGHUP) end it cleanly too. Every run is left on the title, before any game
+# has read the high-score file, and the record stored there beforehand must
+# survive each ending.
 set -u
 bin=$1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -15,36 +18,51 @@ cd "$tmp" || exit 1
 # The single-instance lock lives in the runtime folder: give this run its own,
 # so that other copies of the game on the machine do not count.
 export XDG_RUNTIME_DIR="$tmp"
+fail() { echo "FAIL: $*"; exit 1; }
 # A high score from an earlier game, in a shorter file than the game writes:
-# the game loads it, and only a save on the way out rewrites the file whole.
+# only a save on the way out rewrites the file whole.
 mkdir -p SCORE
 echo 123456 >SCORE/score.dat
+
+# Sends the signal to the program, which must exit with status 0 within ten
+# seconds, having saved the stored record whole.
+stop_with() { # signal pid
+  kill -"$1" "$2"
+  for _ in $(seq 1 50); do
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$2" 2>/dev/null; then
+    kill -KILL "$2"
+    fail "no exit after SIG$1"
+  fi
+  wait "$2"
+  local status=$?
+  [ "$status" = 0 ] || fail "exit status $status after SIG$1: $(cat "$tmp/err")"
+  local size held
+  size=$(stat -c %s SCORE/score.dat)
+  [ "$size" = 255 ] || fail "SCORE/score.dat was not saved on SIG$1 (size $size)"
+  held=$(tr -d '\0' <SCORE/score.dat)
+  [ "$held" = 123456 ] || fail "SCORE/score.dat holds '$held' after SIG$1, not the high score 123456"
+  [ ! -e SCORE/score.dat.tmp ] || fail "SIG$1 left a temporary file behind"
+}
 
 "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 sleep 3
-kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended by itself"; cat "$tmp/err"; exit 1; }
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err")"
 
 "$bin" >"$tmp/out2" 2>"$tmp/err2"
 status=$?
-[ "$status" = 0 ] || { echo "FAIL: second instance exited $status"; exit 1; }
-grep -q 'already running' "$tmp/err2" || { echo "FAIL: second instance said nothing"; exit 1; }
+[ "$status" = 0 ] || fail "second instance exited $status"
+grep -q 'already running' "$tmp/err2" || fail "second instance said nothing"
 
-kill -TERM "$pid"
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
+stop_with TERM "$pid"
+for sig in INT HUP; do
+  "$bin" >"$tmp/out" 2>"$tmp/err" &
+  pid=$!
+  sleep 2
+  kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err")"
+  stop_with "$sig" "$pid"
 done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -KILL "$pid"
-  echo "FAIL: no exit after SIGTERM"
-  exit 1
-fi
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || { echo "FAIL: exit status $status"; cat "$tmp/err"; exit 1; }
-size=$(stat -c %s SCORE/score.dat)
-[ "$size" = 255 ] || { echo "FAIL: SCORE/score.dat was not saved on SIGTERM (size $size)"; exit 1; }
-held=$(tr -d '\0' <SCORE/score.dat)
-[ "$held" = 123456 ] || { echo "FAIL: SCORE/score.dat holds '$held', not the high score 123456"; exit 1; }
 echo ok
