@@ -5,7 +5,6 @@
 #include "engine/system.h"
 #include "game/shell/layout.h"
 #include "game/shell/scenes.h"
-#include "game/shell/score_file.h"
 #include "game/shell/state.h"
 
 #define MOKSELA_DEFINE_HANDLE(handle, file) int handle = 0;
@@ -27,10 +26,8 @@ void AssetsLoad() {
   MOKSELA_ASSET_TABLE(MOKSELA_LOAD_PICTURE, MOKSELA_LOAD_SOUND)
 #undef MOKSELA_LOAD_PICTURE
 #undef MOKSELA_LOAD_SOUND
+  // The stored high score is read when a game starts; leaving before that
+  // cannot lose it, since a save never writes less than the file holds.
   hiScore = 500;
-  // The saved high score is read here too, not only when a game starts:
-  // leaving from the title saves hiScore, which must not put 500 over a
-  // better score kept from an earlier run.
-  HiScoreLoad();
   SceneSetDirect(kSceneTitle);
 }
