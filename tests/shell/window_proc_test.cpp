@@ -408,23 +408,23 @@ TEST(HeadlessRun, EscapeEndsTheRunEarly) {
 TEST(HeadlessRun, LeavingFromTheTitleKeepsTheStoredRecord) {
   const char* const ways[] = {"5 press 27\n", "5 close\n"};  // Escape; the window closed
   for (const char* way : ways) {
-    TempFolder folder;
-    ASSERT_FALSE(folder.path().empty());
-    ASSERT_EQ(::mkdir("SCORE", 0755), 0);
+    headless::TempFolder folder("wndproc", true);  // the run enters it too; this leaves it
+    ASSERT_TRUE(folder.Ok());
+    ASSERT_EQ(::mkdir((folder.Dir() + "SCORE").c_str(), 0755), 0);
     std::string record = "546150" + std::string(249, '\0');
     {
-      std::ofstream(folder.path() + "/SCORE/score.dat", std::ios::binary) << record;
-      std::ofstream(folder.path() + "/leave.txt") << way;
+      std::ofstream(folder.Dir() + "SCORE/score.dat", std::ios::binary) << record;
+      std::ofstream(folder.Dir() + "leave.txt") << way;
     }
     headless::Options o;
     o.frames = 60;
-    o.script = folder.path() + "/leave.txt";
-    o.workdir = folder.path();
+    o.script = folder.Dir() + "leave.txt";
+    o.workdir = folder.Path().string();
     o.print = {"sceneState", "hiScore"};
     EXPECT_EQ(headless::Run(o), 1) << way;
     EXPECT_EQ(sceneState, 1) << way;
     EXPECT_EQ(hiScore, 500) << way;  // the title never read the file
-    EXPECT_EQ(ReadFile(folder.path() + "/SCORE/score.dat"), record) << way;
+    EXPECT_EQ(ReadFile(folder.Dir() + "SCORE/score.dat"), record) << way;
   }
 }
 
