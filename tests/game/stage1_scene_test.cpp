@@ -53,13 +53,7 @@ TEST_F(Stage1SceneTest, MusicStartsOnTheFirstFrameOnly) {
 // boss zone is open at both ends. Each case puts the clock one step before
 // the value it is tested at.
 TEST_F(Stage1SceneTest, WindowsOnTheStageClock) {
-  struct Case {
-    float clock;
-    std::function<bool()> ran;
-    bool expected;
-    const char* what;
-  };
-  const Case cases[] = {
+  const std::vector<stagetest::ClockCase> cases = {
       {120.0f, [] { return swarmTable[0].active == 1; }, false, "swarm slot 0 at 120"},
       {121.25f, [] { return swarmTable[0].active == 1; }, true, "swarm slot 0 past 120"},
       {1250.0f, [] { return swarmTable[6].active == 1; }, false, "swarm slot 6 at 1250"},
@@ -71,15 +65,7 @@ TEST_F(Stage1SceneTest, WindowsOnTheStageClock) {
       {1101.25f, [] { return boss1.moveTimer > 0.0f; }, true, "boss zone past 1100"},
       {10100.0f, [] { return boss1.moveTimer > 0.0f; }, false, "boss zone at 10100"},
   };
-  for (const Case& c : cases) {
-    StageReset();
-    StageResetBosses();
-    stageFrame = 5;
-    scrollPos = c.clock - kClockStep;
-    Frames(1);
-    ASSERT_FLOAT_EQ(scrollPos, c.clock) << c.what;
-    EXPECT_EQ(c.ran(), c.expected) << c.what;
-  }
+  stagetest::CheckClockWindows(cases, kClockStep, Stage1Scene);
 }
 
 // What the attack timetable moved in one frame: every schedule's counter and

@@ -59,13 +59,7 @@ TEST_F(Stage3SceneTest, EnteringTheStageLeavesThePauseWordsAlone) {
 }
 
 TEST_F(Stage3SceneTest, WindowsOnTheStageClock) {
-  struct Case {
-    float clock;
-    std::function<bool()> ran;
-    bool expected;
-    const char* what;
-  };
-  const Case cases[] = {
+  const std::vector<stagetest::ClockCase> cases = {
       {300.0f, [] { return swarmTable[3].active == 1; }, false, "swarm slot 3 at 300"},
       {301.0f, [] { return swarmTable[3].active == 1; }, true, "swarm slot 3 past 300"},
       {550.0f, [] { return cruiserLTable[0].active == 1; }, false, "cruiser at 550"},
@@ -77,15 +71,7 @@ TEST_F(Stage3SceneTest, WindowsOnTheStageClock) {
       {1471.0f, [] { return boss3.moveTimer > 0.0f; }, true, "boss zone past 1470"},
       {11100.0f, [] { return boss3.moveTimer > 0.0f; }, false, "boss zone at 11100"},
   };
-  for (const Case& c : cases) {
-    StageReset();
-    StageResetBosses();
-    stageFrame = 5;
-    scrollPos = c.clock - kClockStep;
-    Frames(1);
-    ASSERT_FLOAT_EQ(scrollPos, c.clock) << c.what;
-    EXPECT_EQ(c.ran(), c.expected) << c.what;
-  }
+  stagetest::CheckClockWindows(cases, kClockStep, Stage3Scene);
 }
 
 // The boss appears above the screen in the first frame past 1470 and comes

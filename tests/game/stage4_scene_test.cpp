@@ -51,13 +51,7 @@ TEST_F(Stage4SceneTest, MusicStartsOnTheFirstFrameOnly) {
 // Wave windows open at both ends, item windows closed, the boss zone open
 // at both ends. Each case puts the clock one step before the value tested.
 TEST_F(Stage4SceneTest, WindowsOnTheStageClock) {
-  struct Case {
-    float clock;
-    std::function<bool()> ran;
-    bool expected;
-    const char* what;
-  };
-  const Case cases[] = {
+  const std::vector<stagetest::ClockCase> cases = {
       {30.0f, [] { return gunshipTable[0].active == 1; }, false, "gunship at 30"},
       {30.875f, [] { return gunshipTable[0].active == 1; }, true, "gunship past 30"},
       {560.0f, [] { return sideCraftLTable[0].active == 1; }, false, "side craft at 560"},
@@ -70,15 +64,7 @@ TEST_F(Stage4SceneTest, WindowsOnTheStageClock) {
       {1300.875f, [] { return boss4.moveTimer > 0.0f; }, true, "boss zone past 1300"},
       {11100.0f, [] { return boss4.moveTimer > 0.0f; }, false, "boss zone at 11100"},
   };
-  for (const Case& c : cases) {
-    StageReset();
-    StageResetBosses();
-    stageFrame = 5;
-    scrollPos = c.clock - kClockStep;
-    Frames(1);
-    ASSERT_FLOAT_EQ(scrollPos, c.clock) << c.what;
-    EXPECT_EQ(c.ran(), c.expected) << c.what;
-  }
+  stagetest::CheckClockWindows(cases, kClockStep, Stage4Scene);
 }
 
 // Swarm slots 13 and 14 fire aimed shots that no pass moves or draws: they

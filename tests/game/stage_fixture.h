@@ -66,6 +66,28 @@ class StageTest : public drawtest::DrawTest {
   }
 };
 
+// A window on the stage clock, checked by one frame that takes the clock
+// from one step before `clock` to it: whether the window's work was done.
+struct ClockCase {
+  float clock;
+  std::function<bool()> ran;
+  bool expected;
+  const char* what;
+};
+// Each case from a fresh reset, a few frames into the stage (so the music
+// start is behind it), with one frame of the stage's scene function.
+inline void CheckClockWindows(const std::vector<ClockCase>& cases, float step, void (*scene)()) {
+  for (const ClockCase& c : cases) {
+    StageReset();
+    StageResetBosses();
+    stageFrame = 5;
+    scrollPos = c.clock - step;
+    scene();
+    ASSERT_FLOAT_EQ(scrollPos, c.clock) << c.what;
+    EXPECT_EQ(c.ran(), c.expected) << c.what;
+  }
+}
+
 // A word a frame may change (a schedule's counter, a line's flight), by name;
 // which of a list of them one frame changed.
 struct Probe {
