@@ -4,5 +4,4 @@
 
 void StageA2Scene() {}
 void StageA4Scene() {}
-void Stage5Scene() {}
 void StageA5Scene() {}

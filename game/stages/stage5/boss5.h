@@ -1,8 +1,10 @@
-// The stage-5 boss's operations, for the lines of its pool list that carry
-// their constants: the weapon pools the stage-2 script moves and draws.
+// The stage-5 boss: its core (Boss5Move, Boss5Draw, Boss5Defeat; Boss5MarkHit
+// is game/stages/mark_hit.h's) and the operations of its weapon families.
 #pragma once
 
 #include "game/stages/common/boss_ops.h"
 #include "game/stages/stage5/pools.h"
 
 MOKSELA_BOSS5_POOLS(MOKSELA_BOSS_DECLARE_OPS)
+
+extern const BossDesc kBoss5Core;

@@ -1,5 +1,5 @@
-// The stage-5 boss's weapon families that have their constants, written by
-// their templates from the lines of its pool list.
+// The stage-5 boss's weapon families, written by their templates from the
+// lines of its pool list.
 #include "game/shell/assets.h"
 #include "game/stages/stage5/boss5.h"
 

@@ -60,6 +60,20 @@ constexpr StreamBand kLeftHookBands[] = {
     {16, 18, 1, 6},  {19, 21, 2, 6},  {22, 24, 3, 6},  {25, 27, 4, 6},  {28, 30, 5, 6},
     {31, 33, 6, 6},  {34, 36, 7, 6},  {37, 39, 8, 6},  {40, 40, 10, 6},
 };
+
+// The fall that leans out to the left, then swings back ever harder to the
+// right: 6 px down a frame from the start. A family uses the bands from the
+// first to its last, whose upper bound it widens.
+constexpr StreamBand kLeftSwingBands[] = {
+    {0, 3, -4, 6},   {4, 6, -3, 6},   {7, 9, -2, 6},   {10, 12, -1, 6}, {13, 15, 0, 6},  {16, 18, 1, 6},
+    {19, 21, 2, 6},  {22, 24, 3, 6},  {25, 27, 4, 6},  {28, 30, 5, 6},  {31, 33, 7, 6},  {34, 280, 9, 6},
+};
+
+// Mostly sideways at first, then ever steeper down to a slant of 3 across
+// and 6 down.
+constexpr StreamBand kLeftSlantBands[] = {
+    {0, 10, -4, 2}, {11, 15, -4, 4}, {16, 20, -4, 6}, {21, 280, -3, 6},
+};
 // clang-format on
 
 struct CurvingStreamDesc {

@@ -6,26 +6,36 @@
 
 namespace {
 
-// The counter runs 1 .. 359 after a reset, then 10 .. 359 over and over: the
-// call that would reach 360 starts again at 10 and fires step 0 at once.
-// The wrap comes before the keys, so step 35 (key 360) never fires.
-constexpr int32_t kWrap = 360;
-constexpr int32_t kRestart = 10;
-constexpr int32_t kKeyStep = 10;
-constexpr float kMargin = 20.0f;
-constexpr ShipBox kBox{10.0f, 30.0f, 20.0f, 30.0f};
 constexpr int kCell = 20;
 constexpr int kCells = 24;
 
 float Sign(SpiralForm form) { return form == SpiralForm::R ? 1.0f : -1.0f; }
 
+// The turned look: the heading in whole degrees (truncated) is kept in
+// drawAngle; form L, whose stored heading runs backwards, turns the picture
+// by its negation, form R by 360 less it, taken back into 0 .. 359.
+void DrawTurned(FanShot* pool, int count, const SpiralDesc& d) {
+  for (int k = 0; k < count; ++k) {
+    FanShot& r = pool[k];
+    r.drawAngle = TruncToInt(r.angle * 180.0 / kPi);
+    int turn = d.form == SpiralForm::L ? -r.drawAngle : 360 - r.drawAngle;
+    if (turn >= 360) turn -= 360;
+    const int x = TruncToInt(r.x);
+    const int y = TruncToInt(r.y);
+    if (ReachesPlayfield(x, y, d.size, d.size))
+      zuDraw::DrawObjectRotated(x, y, x + d.size, y + d.size, turn, *d.picture, 0, 0, d.size, d.size);
+  }
+}
+
 }  // namespace
 
+// The wrap comes before the keys: a key equal to the wrap never comes.
 void SpiralSchedule(FanShot* pool, int count, const SpiralDesc& d) {
+  const SpiralKeys& t = *d.keys;
   int32_t& c = *d.counter;
-  if (++c >= kWrap) c = kRestart;
+  if (++c >= t.wrap) c = t.restart;
   for (int k = 0; k < count; ++k)
-    if (c == kKeyStep * (k % kSpiralBand + 1)) SpiralSpawn(pool, d, k, k);
+    if (c == t.key[k]) SpiralSpawn(pool, d, k, t.slot[k]);
 }
 
 void SpiralSpawn(FanShot* pool, const SpiralDesc& d, int record, int step) {
@@ -48,12 +58,16 @@ void SpiralMove(FanShot* pool, int count, const SpiralDesc& d) {
     FanShot& r = pool[k];
     if (r.active == 0) continue;
     StepAlong(r.x, r.y, r.angle, sign * r.speed);
-    if (r.x > right || r.x < -kMargin || r.y > bottom || r.y < -kMargin || bombActive == 1) ParkShot(r);
-    HitsShip(kBox, r.x, r.y);
+    if (r.x > right || r.x < -d.margin || r.y > bottom || r.y < -d.margin || bombActive == 1) ParkShot(r);
+    HitsShip(d.box, r.x, r.y);
   }
 }
 
-void SpiralDraw(FanShot* pool, int count, const SpiralDesc&) {
+void SpiralDraw(FanShot* pool, int count, const SpiralDesc& d) {
+  if (d.look == SpiralLook::Turned) {
+    DrawTurned(pool, count, d);
+    return;
+  }
   for (int k = 0; k < count; ++k) {
     FanShot& r = pool[k];
     const int x = TruncToInt(r.x);
