@@ -70,9 +70,9 @@ struct BossDesc {
   int markerCount;
   // The picture shown before the boss enters (null when the script shows
   // none) and the part of it that is drawn.
-  IntroPicture* intro;
-  const int* introPicture;
-  int introWidth, introHeight;
+  IntroPicture* intro = nullptr;
+  const int* introPicture = nullptr;
+  int introWidth = 0, introHeight = 0;
   // Movement script: every window holding the new timer runs, in order;
   // then a timer at or above loopAt is set back to loopTo.
   const BossWindow* script;

@@ -1,8 +1,11 @@
-// One stage-3 frame at boss 3's busiest: the attack counter in the window
-// where most timetable rows meet (1200: the bending lines, the four aimed
-// lines and the fourteen turned lines), and every record of every boss-3
-// weapon pool in flight on the screen, streams and chains included. The
-// whole Stage3Scene runs (waves, boss, passes, HUD, present, player).
+// One stage frame at a boss's busiest: the attack counter in the window
+// where most timetable rows meet, and every record of every weapon pool of
+// the boss in flight on the screen, streams and chains included. The whole
+// scene runs (waves, boss, passes, HUD, present, player).
+// - stage 3 at 1200: the bending lines, the four aimed lines and the
+//   fourteen turned lines;
+// - stage 5 at 2400 (level 1): the eight spirals, the eight streams and the
+//   fourth aimed ring.
 // Compare with BM_Memcpy_Screen of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
 #include "game/stages/stage3/boss3.h"
+#include "game/stages/stage5/boss5.h"
 
 namespace {
 
@@ -37,13 +41,22 @@ void Fly(T& pool) {
 
 // Only the weapon records fly; the boss, its counters, markers and
 // explosions have no active word and are left alone.
-void EveryBoss3PoolInFlight() {
 #define MOKSELA_BENCH_FLY(Kind, Name, pool, ...) Fly(pool);
-  MOKSELA_BOSS3_POOLS(MOKSELA_BENCH_FLY)
+void EveryBoss3PoolInFlight() { MOKSELA_BOSS3_POOLS(MOKSELA_BENCH_FLY) }
+void EveryBoss5PoolInFlight() { MOKSELA_BOSS5_POOLS(MOKSELA_BENCH_FLY) }
 #undef MOKSELA_BENCH_FLY
-}
 
-void BM_Boss3BusiestFrame(benchmark::State& state) {
+// The boss at rest with hit points inside its attack gate, one count before
+// the busy window.
+struct BusiestFrame {
+  BossRecord* boss;
+  float x, moveTimer, hp;
+  int32_t counter;
+  void (*inFlight)();
+  void (*scene)();
+};
+
+void RunBusiestFrame(benchmark::State& state, const BusiestFrame& f) {
   RunningProgram program(state);
   if (!program.Started()) return;
   StageReset();
@@ -56,17 +69,27 @@ void BM_Boss3BusiestFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     scrollPos = 2000.0f;
-    boss3.x = 100.0f;
-    boss3.y = 0.0f;
-    boss3.moveTimer = 85.0f;
-    boss3.hp = 700.0f;
-    boss3.attackCounter = 1199;
-    EveryBoss3PoolInFlight();
+    f.boss->x = f.x;
+    f.boss->y = 0.0f;
+    f.boss->moveTimer = f.moveTimer;
+    f.boss->hp = f.hp;
+    f.boss->attackCounter = f.counter - 1;
+    f.inFlight();
     state.ResumeTiming();
-    Stage3Scene();
+    f.scene();
     benchmark::ClobberMemory();
   }
 }
+
+void BM_Boss3BusiestFrame(benchmark::State& state) {
+  RunBusiestFrame(state, {&boss3, 100.0f, 85.0f, 700.0f, 1200, EveryBoss3PoolInFlight, Stage3Scene});
+}
 BENCHMARK(BM_Boss3BusiestFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_Boss5BusiestFrame(benchmark::State& state) {
+  level = 1;
+  RunBusiestFrame(state, {&boss5, 90.0f, 100.0f, 700.0f, 2400, EveryBoss5PoolInFlight, Stage5Scene});
+}
+BENCHMARK(BM_Boss5BusiestFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
