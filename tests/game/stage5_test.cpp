@@ -14,25 +14,17 @@
 #include "game/shell/scenes.h"
 #include "game/stages/stage5/boss5.h"
 #include "platform/platform.h"
-#include "tests/game/stage3_fixture.h"
+#include "tests/game/stage_fixture.h"
 
 namespace {
 
-using stage3test::kFrame;
+using stagetest::kFrame;
+using stagetest::Probe;
 
-// The stage-3 set-up (every pool parked, frames of 1/16 s) in scene 8.
-class Stage5Test : public stage3test::Stage3Test {
+class Stage5Test : public stagetest::StageTest {
  protected:
-  Stage5Test() {
-    sceneState = kSceneStage5;
-    plat::ClearKeys();
-    sceneEntered = 0;
-    lives = 999;
-    noDeathOption = 1;
-    keyControl = 1;
-    mouseControl = 0;
-    replayPlayback = 0;
-    lastKey = 0;
+  Stage5Test() : StageTest(kSceneStage5) {
+    ScenePlayWords();
     ShipAt(300.0f, 400.0f);
   }
   ~Stage5Test() override { zuSound::StopMidi(); }
@@ -302,10 +294,6 @@ TEST_F(Stage5SceneTest, MusicStartsOnTheFirstFrame) {
 }
 
 // What one frame of the attack timetable advanced, by how many counts.
-struct Probe {
-  const char* name;
-  std::function<int()> value;
-};
 const std::vector<Probe>& Probes() {
   static const std::vector<Probe> probes = {
       {"Spiral1", [] { return boss5EmitterCounters[0]; }},
@@ -328,12 +316,7 @@ const std::vector<Probe>& Probes() {
   };
   return probes;
 }
-std::vector<int> Snapshot() {
-  std::vector<int> v;
-  for (const Probe& p : Probes()) v.push_back(p.value());
-  return v;
-}
-std::string Moved(const std::vector<int>& before) {
+std::string MovedBy(const std::vector<int>& before) {
   std::string moved;
   for (size_t i = 0; i < Probes().size(); ++i) {
     const int by = Probes()[i].value() - before[i];
@@ -375,9 +358,9 @@ TEST_F(Stage5SceneTest, AttackTimetableRowsByCounterAndLevel) {
     level = c.level;
     Fight(700.0f, c.counter);
     ShipAt(300.0f, 400.0f);
-    const auto before = Snapshot();
+    const auto before = stagetest::Snapshot(Probes());
     Frames(1);
-    EXPECT_EQ(Moved(before), c.moved) << "counter " << c.counter << " level " << c.level;
+    EXPECT_EQ(MovedBy(before), c.moved) << "counter " << c.counter << " level " << c.level;
     EXPECT_EQ(boss5.attackCounter, c.after) << "counter " << c.counter << " level " << c.level;
   }
 }
