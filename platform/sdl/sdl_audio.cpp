@@ -48,10 +48,13 @@ struct MidiSynth::Impl {
   fluid_player_t* player = nullptr;
   std::vector<char> piece;  // the open file's bytes; empty when nothing is open
   bool notify = false;      // a play is under way whose end must be told
-  std::thread loader;       // reads the soundfont after Start
-  int totalTicks = 0;       // the open piece's length, once known
+  std::thread loader;       // reads the soundfont after BeginLoading
+  std::string pendingFont;  // the soundfont Start named, until its load begins
+  int pendingRate = 0;
+  int totalTicks = 0;  // the open piece's length, once known
 
   void Load(int rate, const std::string& soundFont);
+  void BeginLoading();
   void WaitLoaded();
 
   // A fresh player at the start of the piece: the player cannot rewind a
@@ -93,7 +96,7 @@ struct MidiSynth::Impl {
 MidiSynth::MidiSynth() : impl_(std::make_unique<Impl>()) {}
 
 MidiSynth::~MidiSynth() {
-  impl_->WaitLoaded();
+  if (impl_->loader.joinable()) impl_->loader.join();  // a load never begun is not begun now
   Close();
   if (impl_->synth) delete_fluid_synth(impl_->synth);
   if (impl_->settings) delete_fluid_settings(impl_->settings);
@@ -123,7 +126,20 @@ void MidiSynth::Impl::Load(int rate, const std::string& soundFont) {
   synth = y;
 }
 
+void MidiSynth::Impl::BeginLoading() {
+  if (pendingFont.empty()) return;
+  const std::string soundFont = std::move(pendingFont);
+  pendingFont.clear();
+  const int rate = pendingRate;
+  try {
+    loader = std::thread([this, rate, soundFont] { Load(rate, soundFont); });
+  } catch (const std::system_error&) {
+    Load(rate, soundFont);
+  }
+}
+
 void MidiSynth::Impl::WaitLoaded() {
+  BeginLoading();  // needed before it was begun: load it now
   if (loader.joinable()) loader.join();
 }
 
@@ -138,18 +154,17 @@ bool MidiSynth::Start(int rate, const std::string& soundFont) {
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  // Reading the soundfont takes a tenth of a second, and no music plays
-  // before a stage starts: it loads beside the title instead of before it.
-  // Whatever needs the synth waits for the load; the mix hears silence
-  // until then.
-  Impl* m = impl_.get();
-  try {
-    impl_->loader = std::thread([m, rate, soundFont] { m->Load(rate, soundFont); });
-  } catch (const std::system_error&) {
-    m->Load(rate, soundFont);
-  }
+  // Reading the soundfont takes a tenth of a second and keeps several cores
+  // busy, and no music plays before a stage starts: it is read beside the
+  // title once BeginLoading is called (after the first frame is shown)
+  // instead of before it. Whatever needs the synth first waits for the
+  // load; the mix hears silence until then.
+  impl_->pendingFont = soundFont;
+  impl_->pendingRate = rate;
   return true;
 }
+
+void MidiSynth::BeginLoading() { impl_->BeginLoading(); }
 
 bool MidiSynth::Started() const {
   impl_->WaitLoaded();

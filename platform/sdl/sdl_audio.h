@@ -31,6 +31,9 @@ class MidiSynth {
   // Makes the synth at `rate` with the soundfont; false when either fails
   // (the music is then silent).
   bool Start(int rate, const std::string& soundFont);
+  // Starts reading the soundfont on a thread of its own; anything that needs
+  // the synth before that reads it there and then.
+  void BeginLoading();
   bool Started() const;
 
   // Reads the piece (exact name first, then any letter case). False when it

@@ -274,6 +274,8 @@ class SdlBackend : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    // The first picture is up: the music's soundfont may now load.
+    audio_.Midi().BeginLoading();
   }
 
   bool PollEvent(Event& e) override {
