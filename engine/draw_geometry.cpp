@@ -34,13 +34,102 @@ struct TurnCall {
 
 uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
+// An accumulator kept as u = 360 q + r with 0 <= r < 360, so that stepping it
+// along a row costs an add and one carry instead of a division per pixel.
+struct Over360 {
+  int64_t q, r;
+  explicit Over360(int64_t u) : q(u / 360), r(u % 360) {
+    if (r < 0) {
+      r += 360;
+      --q;
+    }
+  }
+  // u / 360 truncated toward zero, as the division gives it: the floor, one
+  // more for a negative u that 360 does not divide.
+  int64_t Quotient() const { return q + static_cast<int64_t>(q < 0 && r != 0); }
+  void Add(const Over360& step) {
+    q += step.q;
+    r += step.r;
+    if (r >= 360) {
+      r -= 360;
+      ++q;
+    }
+  }
+};
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+  const int64_t q = a / b;
+  return q - static_cast<int64_t>(a % b < 0);
+}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }  // b > 0
+
+// The accumulator values u whose quotient u / 360 (toward zero) lies in
+// [lo, hi): an interval [first, end) of u.
+void QuotientSpan(int64_t lo, int64_t hi, int64_t& first, int64_t& end) {
+  first = lo >= 1 ? 360 * lo : 360 * lo - 359;
+  end = hi >= 1 ? 360 * hi : 360 * (hi - 1) + 1;
+}
+
+// Narrows [c0, c1) to the columns whose accumulator base + col × step lies
+// in [first, end).
+void ColumnsWhere(int64_t base, int64_t step, int64_t first, int64_t end, int64_t& c0, int64_t& c1) {
+  if (step > 0) {
+    c0 = std::max(c0, CeilDiv(first - base, step));
+    c1 = std::min(c1, CeilDiv(end - base, step));
+  } else if (step < 0) {
+    c0 = std::max(c0, FloorDiv(base - end, -step) + 1);
+    c1 = std::min(c1, FloorDiv(base - first, -step) + 1);
+  } else if (base < first || base >= end) {
+    c1 = c0;
+  }
+}
+
+// The plain turn's walk of one destination row (d at column c0), over the columns [c0, c1)
+// whose source positions all lie in the picture (worked out beforehand, so
+// the walk needs no bounds checks). The quotients of u and v are stepped as
+// a floor and a remainder; kNonNegative says u and v stay at or above 0 along
+// the row, where the floor is the quotient toward zero and the source index
+// itself can be stepped.
+template <bool kNonNegative>
+void PlainTurnRow(uint16_t* d, const uint16_t* src, int64_t srcPitch, int64_t origin, int64_t u0, int64_t v0, int64_t C,
+                  int64_t S, int64_t c0, int64_t c1) {
+  const Over360 stepU(C), stepV(S);
+  Over360 u(u0 + c0 * C), v(v0 + c0 * S);
+  if constexpr (kNonNegative) {
+    int64_t index = origin + v.q * srcPitch + u.q;
+    const int64_t stepIndex = stepV.q * srcPitch + stepU.q;
+    int64_t ru = u.r, rv = v.r;
+    for (int64_t col = c0; col < c1; ++col) {
+      const uint16_t p = src[index];
+      if (p != 0) d[col - c0] = p;
+      index += stepIndex;
+      ru += stepU.r;
+      rv += stepV.r;
+      if (ru >= 360) {
+        ru -= 360;
+        ++index;
+      }
+      if (rv >= 360) {
+        rv -= 360;
+        index += srcPitch;
+      }
+    }
+  } else {
+    for (int64_t col = c0; col < c1; ++col, u.Add(stepU), v.Add(stepV)) {
+      const uint16_t p = src[origin + v.Quotient() * srcPitch + u.Quotient()];
+      if (p != 0) d[col - c0] = p;
+    }
+  }
+}
+
 // One walk for every turning member; the kind decides the source position,
 // whether the picture repeats, and the value written.
 //
 // Destination pixel (col, row) takes the source pixel at u / 360 − offX,
 // v / 360 − offY, where u and v step by the table's cosine and sine: the
 // inverse turn about the centres of the two rectangles. Divisions truncate
-// toward zero. Only the part of the rectangle inside the clip is walked; the
+// toward zero; along a row the quotients are stepped (Over360), not divided
+// out again. Only the part of the rectangle inside the clip is walked; the
 // rest would write nothing. Accumulators are 64-bit, so no rectangle can
 // overflow them; for any rectangle a 32-bit walk handles they hold the same
 // values.
@@ -91,16 +180,43 @@ int Turned(const TurnCall& a) {
   // A repeated picture needs at least one pixel to repeat.
   const bool any = !kTiled || (sw > 0 && sh > 0);
 
+  if constexpr (kind == Turn::Plain) {
+    // Source (sx, sy) is read at origin + (v / 360) × pitch + u / 360.
+    const int64_t origin = (a.srcTop - offY) * srcPitch + (a.srcLeft - offX);
+    int64_t uFirst, uEnd, vFirst, vEnd;
+    QuotientSpan(loX + offX, hiX + offX, uFirst, uEnd);
+    QuotientSpan(loY + offY, hiY + offY, vFirst, vEnd);
+    for (int64_t row = y0; loX < hiX && loY < hiY && row < y1; ++row) {
+      const int64_t u0 = U - row * S, v0 = V + row * C;  // at column 0
+      int64_t c0 = x0, c1 = x1;
+      ColumnsWhere(u0, C, uFirst, uEnd, c0, c1);
+      ColumnsWhere(v0, S, vFirst, vEnd, c0, c1);
+      if (c0 >= c1) continue;
+      uint16_t* d = dstBits + (a.destTop + row) * dstPitch + (a.destLeft + c0);
+      // u and v are linear along the row: their least values are at an end.
+      const bool nonNegative =
+          std::min(u0 + c0 * C, u0 + (c1 - 1) * C) >= 0 && std::min(v0 + c0 * S, v0 + (c1 - 1) * S) >= 0;
+      if (nonNegative)
+        PlainTurnRow<true>(d, srcBits, srcPitch, origin, u0, v0, C, S, c0, c1);
+      else
+        PlainTurnRow<false>(d, srcBits, srcPitch, origin, u0, v0, C, S, c0, c1);
+    }
+    source->Unlock();
+    target->Unlock();
+    return 1;
+  }
+
+  const Over360 stepU(C), stepV(S);
   float kx = a.scaleX, ky = a.scaleY;
   // The plane's zoom changes after every destination row, so its walk counts
   // from row 0 even where the clip cuts the top.
   for (int64_t row = kind == Turn::Plane ? 0 : y0; any && row < y1; ++row) {
     if (row >= y0) {
-      int64_t u = U - row * S + x0 * C;
-      int64_t v = V + row * C + x0 * S;
+      Over360 u(U - row * S + x0 * C);
+      Over360 v(V + row * C + x0 * S);
       uint16_t* d = dstBits + (a.destTop + row) * dstPitch + (a.destLeft + x0);
-      for (int64_t col = x0; col < x1; ++col, u += C, v += S) {
-        int64_t sx = u / 360 - offX, sy = v / 360 - offY;
+      for (int64_t col = x0; col < x1; ++col, u.Add(stepU), v.Add(stepV)) {
+        int64_t sx = u.Quotient() - offX, sy = v.Quotient() - offY;
         if constexpr (kind == Turn::Scaled || kind == Turn::ScaledTiled) {
           sx = TruncToInt(static_cast<float>(sx) / a.scale);
           sy = TruncToInt(static_cast<float>(sy) / a.scale);

@@ -400,6 +400,123 @@ TEST_F(EffectsTest, RotatedLeavesTransparentAndUnreachedPixels) {
     EXPECT_EQ(At(30 + dx, 30 + dy), kWhite) << dx << "," << dy;
 }
 
+// Every turning member against a reference written straight from the
+// definition (each destination pixel divides its accumulators by 360), for
+// every whole angle, rectangles smaller and larger than the picture, source
+// rectangles reaching past the picture, and destinations cut by the clip and
+// by the screen's edges. The drawn pixels must agree exactly.
+enum class TurnKind { Plain, Tiled, Scaled, ScaledTiled, Plane };
+
+struct TurnCase {
+  int destLeft, destTop, destWidth, destHeight;
+  int srcLeft, srcTop, srcRight, srcBottom;
+  zuDraw::Rect clip;
+};
+
+void ReferenceTurn(plat::Surface& back, const plat::Surface& pic, TurnKind kind, const TurnCase& c, int angle) {
+  const int64_t S = zuDraw::sineTable[angle], C = zuDraw::sineTable[angle + 90];
+  const int64_t dw = c.destWidth, dh = c.destHeight;
+  const int64_t sw = c.srcRight - c.srcLeft, sh = c.srcBottom - c.srcTop;
+  const float scale = kind == TurnKind::Scaled ? 1.7f : 0.6f;
+  const bool tiled = kind == TurnKind::Tiled || kind == TurnKind::ScaledTiled || kind == TurnKind::Plane;
+  int64_t offX = (dw - sw) >> 1, offY = (dh - sh) >> 1;
+  if (kind == TurnKind::Scaled) {
+    offX = (dw - static_cast<int64_t>(static_cast<float>(sw) * scale)) >> 1;
+    offY = (dh - static_cast<int64_t>(static_cast<float>(sh) * scale)) >> 1;
+  }
+  const int64_t hw = dw >> 1, hh = dh >> 1;
+  float kx = 1.25f, ky = 0.75f;
+  for (int64_t row = 0; row < dh; ++row, kx += 0.01f, ky += 0.02f)
+    for (int64_t col = 0; col < dw; ++col) {
+      const int64_t X = c.destLeft + col, Y = c.destTop + row;
+      if (X < std::max(c.clip.left, 0) || X >= std::min(c.clip.right, back.Width()) || Y < std::max(c.clip.top, 0) ||
+          Y >= std::min(c.clip.bottom, back.Height()))
+        continue;
+      const int64_t u = hw * 360 - hw * C + hh * S - row * S + col * C;
+      const int64_t v = hh * 360 - hw * S - hh * C + row * C + col * S;
+      int64_t sx = u / 360 - offX, sy = v / 360 - offY;
+      if (kind == TurnKind::Scaled || kind == TurnKind::ScaledTiled) {
+        sx = static_cast<int64_t>(static_cast<float>(sx) / scale);
+        sy = static_cast<int64_t>(static_cast<float>(sy) / scale);
+      } else if (kind == TurnKind::Plane) {
+        sx = static_cast<int64_t>(static_cast<float>(sx) / kx);
+        sy = static_cast<int64_t>(static_cast<float>(sy) / ky);
+      }
+      if (tiled) {
+        sx = (sx < 0 ? -sx : sx) % sw;
+        sy = (sy < 0 ? -sy : sy) % sh;
+      }
+      const int64_t px = c.srcLeft + sx, py = c.srcTop + sy;
+      if (sx < 0 || sx >= sw || sy < 0 || sy >= sh || px < 0 || px >= pic.Width() || py < 0 || py >= pic.Height())
+        continue;
+      uint16_t p = pic.Row(static_cast<int>(py))[px];
+      if (p == 0) continue;
+      if (kind == TurnKind::Plane) {
+        const float mul[3] = {0.5f, 1.0f, 0.75f};
+        uint32_t out = 0;
+        for (int ch = 0; ch < 3; ++ch)
+          out |= static_cast<uint32_t>(static_cast<int>(static_cast<float>(zuDraw::rgbOfPixel[p][ch]) * mul[ch]))
+                 << zuDraw::pixelFormat.channel[ch].shift5;
+        p = static_cast<uint16_t>(out);
+      }
+      back.Row(static_cast<int>(Y))[X] = p;
+    }
+}
+
+TEST_F(EffectsTest, TurnsMatchTheDividingReferenceAtEveryAngle) {
+  const int obj =
+      MakeObject(30, 30, [](int x, int y) { return static_cast<uint16_t>((x * 7 + y * 3) % 5 ? 1 + x + 40 * y : 0); });
+  const plat::Surface& pic = *zuDraw::objects[obj].surface;
+  const zuDraw::Rect whole{0, 0, kW, kH}, cut{47, 23, 71, 58};
+  // clang-format off
+  const TurnCase cases[] = {
+      // dest x, y,  w,  h    source rectangle     clip
+      {40, 30, 35, 35,      0,  0, 30, 30,        whole},  // the game's bullets: 30 × 30 in 35 × 35
+      {40, 30, 35, 35,      0,  0, 30, 30,        cut},    // cut on every side by the clip
+      {-9, -13, 35, 29,     0,  0, 30, 30,        whole},  // across the screen's top-left corner
+      {140, 100, 41, 33,    0,  0, 30, 30,        whole},  // across the bottom-right corner
+      {60, 50, 17, 12,      0,  0, 30, 30,        whole},  // smaller than the picture
+      {60, 50, 40, 40,      -3, 4, 25, 33,        whole},  // a source rectangle past the picture's edges
+      {20, 20, 1, 1,        5,  5, 6,  6,         whole},  // one pixel
+  };
+  // clang-format on
+  const TurnKind kinds[] = {TurnKind::Plain, TurnKind::Tiled, TurnKind::Scaled, TurnKind::ScaledTiled, TurnKind::Plane};
+  const zuDraw::Rect saved = zuDraw::clip;
+  for (const TurnKind kind : kinds)
+    for (const TurnCase& c : cases)
+      for (int angle = 0; angle < 360; ++angle) {
+        zuDraw::clip = c.clip;
+        const int l = c.destLeft, t = c.destTop, r = l + c.destWidth, b = t + c.destHeight;
+        const int sl = c.srcLeft, st = c.srcTop, sr = c.srcRight, sb = c.srcBottom;
+        ClearBack(Rgb565(3, 5, 7));
+        switch (kind) {
+          case TurnKind::Plain:
+            ASSERT_EQ(zuDraw::DrawObjectRotated(l, t, r, b, angle, obj, sl, st, sr, sb), 1);
+            break;
+          case TurnKind::Tiled:
+            ASSERT_EQ(zuDraw::DrawObjectRotatedTiled(l, t, r, b, angle, obj, sl, st, sr, sb), 1);
+            break;
+          case TurnKind::Scaled:
+            ASSERT_EQ(zuDraw::DrawObjectRotatedScaled(l, t, r, b, angle, 1.7f, obj, sl, st, sr, sb), 1);
+            break;
+          case TurnKind::ScaledTiled:
+            ASSERT_EQ(zuDraw::DrawObjectRotatedScaledTiled(l, t, r, b, angle, 0.6f, obj, sl, st, sr, sb), 1);
+            break;
+          case TurnKind::Plane:
+            ASSERT_EQ(zuDraw::DrawObjectPlane(l, t, r, b, angle, 1.25f, 0.01f, 0.75f, 0.02f, 0.5f, 1.0f, 0.75f, obj, sl,
+                                              st, sr, sb),
+                      1);
+            break;
+        }
+        const std::vector<uint16_t> drawn = Snapshot();
+        ClearBack(Rgb565(3, 5, 7));
+        ReferenceTurn(Back(), pic, kind, c, angle);
+        ASSERT_EQ(drawn, Snapshot()) << "kind " << static_cast<int>(kind) << " case " << (&c - cases) << " angle "
+                                     << angle;
+      }
+  zuDraw::clip = saved;
+}
+
 // ------------------------------------------------------ other turning members
 
 // At angle 0 the repeated members sample column |col − offX| mod sw: the
