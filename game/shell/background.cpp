@@ -105,36 +105,72 @@ bool RowsInClip(int y, int height) {
   return y<zuDraw::clip.bottom&& static_cast<int64_t>(y) + height> zuDraw::clip.top;
 }
 
-void StripUpdate(const StripDesc& s) {
+// The walk over a strip's tiles, one copy per x rule and drift setting so
+// that the loop over 5000 tiles carries no test that is the same for all.
+template <bool kSetX, bool kDrift>
+void StripWalk(const StripDesc& s, const TableSteps steps) {
   BackTile* const tiles = s.tiles;
-  BackTile& last = tiles[kStripTiles - 1];
   const int object = *s.picture;
   const float fixedX = static_cast<float>(s.x + layout->offsetX);
   const float fd = frameDelta;
-  TableSteps steps;
-  if (s.table) {
-    steps = StepsAt(*s.table, scrollPos, fd);
-  } else {
-    steps.step[0] = s.speed * fd;
-    steps.count = 1;
-  }
-  for (int i = 0; i < kStripTiles; ++i) {
-    BackTile& tile = tiles[i];
+  // A tile at or below the clip's bottom, or a whole tile height or more
+  // above its top, cannot reach it whatever TruncToInt makes of its y; only
+  // the others (NaN among them) take the exact test. Compared in double, so
+  // the bounds are exact.
+  const double atOrBelow = zuDraw::clip.bottom;
+  const double wellAbove = static_cast<double>(zuDraw::clip.top) - kTileHeight;
+  auto draw = [&](const BackTile& tile) {
+    const double y = tile.y;
+    if (y >= atOrBelow || y <= wellAbove) return;
     const int ty = TruncToInt(tile.y);
     if (RowsInClip(ty, kTileHeight)) zuDraw::DrawObject(TruncToInt(tile.x), ty, object, 0, 0, s.srcRight, kTileHeight);
-    if (s.xRule == SetX) tile.x = fixedX;
-    for (int k = 0; k < steps.count; ++k) tile.y += steps.step[k];
-    if (s.drift) {
+  };
+  auto move = [&](BackTile& tile) {
+    if constexpr (kSetX) tile.x = fixedX;
+    float y = tile.y;
+    for (int k = 0; k < steps.count; ++k) y += steps.step[k];
+    tile.y = y;
+    if constexpr (kDrift) {
       tile.x += tile.driftVx * fd;
       tile.driftVx = 0.0f;
       if (tile.x < -kDriftLimit) tile.x = -kDriftLimit;
       if (tile.x > kDriftLimit) tile.x = kDriftLimit;
     }
-    // The last tile as it stands now: once it has come down to the top of
-    // the screen, every tile handled from here on goes back to its first
-    // place.
-    if (last.y >= 0.0f) tile.y = static_cast<float>(-kTileHeight * i);
+  };
+  // Once the last tile has come down to the top of the screen, every tile
+  // goes back to its first place. Only the last tile's own move changes the
+  // last tile, so the others all see it as it stood before the walk.
+  constexpr int kLast = kStripTiles - 1;
+  const bool restack = tiles[kLast].y >= 0.0f;
+  for (int i = 0; i < kLast; ++i) {
+    BackTile& tile = tiles[i];
+    draw(tile);
+    move(tile);
+    if (restack) tile.y = static_cast<float>(-kTileHeight * i);
   }
+  BackTile& last = tiles[kLast];
+  draw(last);
+  move(last);
+  if (last.y >= 0.0f) last.y = static_cast<float>(-kTileHeight * kLast);
+}
+
+void StripUpdate(const StripDesc& s) {
+  TableSteps steps;
+  if (s.table) {
+    steps = StepsAt(*s.table, scrollPos, frameDelta);
+  } else {
+    steps.step[0] = s.speed * frameDelta;
+    steps.count = 1;
+  }
+  const bool setX = s.xRule == SetX;
+  if (setX && s.drift)
+    StripWalk<true, true>(s, steps);
+  else if (setX)
+    StripWalk<true, false>(s, steps);
+  else if (s.drift)
+    StripWalk<false, true>(s, steps);
+  else
+    StripWalk<false, false>(s, steps);
 }
 }  // namespace
 
