@@ -1,6 +1,7 @@
 // The background strips, side panels, streaks and overlays.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/draw.h"
@@ -144,6 +145,51 @@ TEST_F(BackgroundTest, StripAndStreaksAreDrawnAtTheirTruncatedPlaces) {
   // Kind 2 is the dash at (145, 70)-(148, 80) of the sheet.
   EXPECT_EQ(Back(300, 0), Marker(145, 70));
   EXPECT_EQ(Back(302, 9), Marker(147, 79));
+}
+
+// A tile is drawn when its truncated row lies above the clip's bottom and
+// the tile reaches below the clip's top: at the edges, a fraction either way,
+// and for rows no float-to-int cast could hold.
+TEST_F(BackgroundTest, TilesAtTheClipEdgesAreDrawnByTheirTruncatedRow) {
+  imgBBACK1S = MarkerObject(440, 480);
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int clipTop, clipBottom;
+    float y;
+    bool drawn;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // top bottom  y          drawn
+      {40,  300,    300.0f,    false},  // at the bottom
+      {40,  300,    299.99f,   true},   // row 299
+      {40,  300,    -440.0f,   false},  // its last row is 39
+      {40,  300,    -439.5f,   true},   // row -439: its last row is 40
+      {40,  300,    -440.5f,   false},
+      {0,   480,    -0.5f,     true},   // row 0
+      {0,   480,    -479.9f,   true},   // row -479
+      {0,   480,    -480.0f,   false},
+      {0,   480,    479.5f,    true},
+      {0,   480,    480.0f,    false},
+      {0,   480,    kNaN,      true},   // row 0
+      {0,   480,    kInf,      false},
+      {0,   480,    -kInf,     false},
+      {0,   480,    3.0e9f,    false},
+      {0,   480,    -3.0e9f,   false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    zuDraw::SetClip(0, c.clipTop, 640, c.clipBottom);
+    FillBack(0);
+    Place(backStrip1, 100.0f, -1.0e6f);
+    backStrip1[3].y = c.y;
+    BackStrip1Update();
+    bool any = false;
+    for (int y = 0; y < 480 && !any; ++y)
+      for (int x = 0; x < 640 && !any; ++x) any = Back(x, y) != 0;
+    EXPECT_EQ(any, c.drawn) << "clip " << c.clipTop << ".." << c.clipBottom << " y " << c.y;
+  }
 }
 
 TEST_F(BackgroundTest, StreakThatLeavesTheBottomComesBackAtTheTop) {
