@@ -4,9 +4,11 @@
 // opaque source pixel.
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/draw_effects.h"
 #include "engine/trunc.h"
+#include "platform/vector_row.h"
 
 // The two blends the game draws hundreds of times a frame run through row
 // loops that the compiler vectorises; on x86-64 it also builds a wider copy
@@ -160,26 +162,45 @@ ZU_VECTOR_CLONES void TranslucentRow(uint16_t* __restrict d, const uint16_t* __r
   }
 }
 
-// Saturating add of two field values placed at the top of a 16-bit lane:
-// a carry out of the lane means the sum passed 31.
-inline uint16_t AddTop(uint16_t a, uint16_t b) {
-  const uint16_t sum = static_cast<uint16_t>(a + b);
-  return sum < a ? uint16_t{0xFFFF} : sum;
+// Saturating add of two field values placed at the top of a 16-bit lane
+// (or of every lane of a vector): a carry out of the lane means the sum
+// passed 31. Results come back through a reference, as wide vectors must.
+template <class V>
+inline void AddTop(V& sum, const V& a, const V& b) {
+  sum = a + b;
+  if constexpr (std::is_same_v<V, uint16_t>)
+    sum = sum < a ? uint16_t{0xFFFF} : sum;
+  else
+    sum |= reinterpret_cast<V>(sum < a);
 }
 
 // The additive table lookup worked out for the 5-6-5 layout: each 5-bit
 // channel (green without its lowest bit) is moved to the top of the lane,
 // added with saturation and moved back. Gives the table's values exactly.
+template <class V>
+inline void Additive565(V& out, const V& a, const V& b) {
+  V r, g, bl;
+  AddTop<V>(r, a & 0xF800, b & 0xF800);
+  AddTop<V>(g, (a << 5) & 0xF800, (b << 5) & 0xF800);
+  AddTop<V>(bl, a << 11, b << 11);
+  out = (r & 0xF800) | ((g & 0xF800) >> 5) | (bl >> 11);
+}
+
 ZU_VECTOR_CLONES void Additive565Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
-  for (int i = 0; i < n; ++i) {
-    const uint16_t a = s[i], b = d[i];
-    const uint16_t r = AddTop(a & 0xF800, b & 0xF800) & 0xF800;
-    const uint16_t g = static_cast<uint16_t>(
-        (AddTop(static_cast<uint16_t>(a << 5) & 0xF800, static_cast<uint16_t>(b << 5) & 0xF800) & 0xF800) >> 5);
-    const uint16_t bl =
-        static_cast<uint16_t>(AddTop(static_cast<uint16_t>(a << 11), static_cast<uint16_t>(b << 11)) >> 11);
-    d[i] = a != 0 ? static_cast<uint16_t>(r | g | bl) : b;
-  }
+  plat::PixelRow(
+      d, s, n,
+      [](auto& b, const auto& a) {
+        using V = std::remove_reference_t<decltype(b)>;
+        const V opaque = reinterpret_cast<V>(a != 0);
+        V sum;
+        Additive565<V>(sum, a, b);
+        b = (sum & opaque) | (b & ~opaque);
+      },
+      [](uint16_t a, uint16_t b) {
+        uint16_t sum;
+        Additive565<uint16_t>(sum, a, b);
+        return a != 0 ? sum : b;
+      });
 }
 
 // True when the screen is 5-6-5 and the blend tables are built (they are

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+
+#include "platform/vector_row.h"
 
 namespace plat {
 
@@ -43,24 +46,17 @@ Status Usable(const Surface& s) {
   return Status::Ok;
 }
 
-// One row of a keyed copy between distinct surfaces: eight pixels at a
-// time with the compiler's portable vector types (plain SSE2 on x86-64, no
-// machine-specific build flags), then the rest one by one. This is the
-// draw behind every sprite of every frame.
-void KeyedRow(uint16_t* d, const uint16_t* s, int w, uint16_t key) {
-  typedef uint16_t Pixels8 __attribute__((vector_size(16)));
-  const Pixels8 keys = Pixels8{} + key;
-  int j = 0;
-  for (; j + 8 <= w; j += 8) {
-    Pixels8 sv, dv;
-    std::memcpy(&sv, s + j, sizeof sv);
-    std::memcpy(&dv, d + j, sizeof dv);
-    const Pixels8 isKey = reinterpret_cast<Pixels8>(sv == keys);
-    dv = (dv & isKey) | (sv & ~isKey);
-    std::memcpy(d + j, &dv, sizeof dv);
-  }
-  for (; j < w; ++j)
-    if (s[j] != key) d[j] = s[j];
+// One row of a keyed copy between distinct surfaces, a vector at a time.
+// This is the draw behind every sprite of every frame.
+PLAT_VECTOR_CLONES void KeyedRow(uint16_t* d, const uint16_t* s, int w, uint16_t key) {
+  PixelRow(
+      d, s, w,
+      [key](auto& dv, const auto& sv) {
+        using V = std::remove_reference_t<decltype(dv)>;
+        const V isKey = reinterpret_cast<V>(sv == key);
+        dv = (dv & isKey) | (sv & ~isKey);
+      },
+      [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; });
 }
 
 }  // namespace
