@@ -34,6 +34,7 @@ void HeadlessBackend::Present(const uint16_t* pixels, int width, int height, int
     frameH_ = height;
     frame_.assign(static_cast<size_t>(width) * height, 0);
   }
+  if (!keepFrames_) return;
   for (int y = 0; y < height; ++y)
     std::memcpy(&frame_[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitchPixels,
                 static_cast<size_t>(width) * sizeof(uint16_t));

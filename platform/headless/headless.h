@@ -40,7 +40,10 @@ class HeadlessBackend : public Backend {
   // when nothing plays, as a late notice would arrive).
   void FinishMidi();
   bool MidiIsOpen() const { return midiOpen_; }
+  // The last presented frame, kept while KeepFrames is on (the default). A
+  // run that never reads it turns it off and saves a screen copy per frame.
   const std::vector<uint16_t>& Frame() const { return frame_; }
+  void KeepFrames(bool on) { keepFrames_ = on; }
   int FrameWidth() const { return frameW_; }
   int FrameHeight() const { return frameH_; }
   bool WindowOpen() const { return windowOpen_; }
@@ -107,6 +110,7 @@ class HeadlessBackend : public Backend {
   std::function<void(const std::string&)> reporter_;
   std::vector<uint16_t> frame_;
   int frameW_ = 0, frameH_ = 0;
+  bool keepFrames_ = true;
   bool windowOpen_ = false;
   int messageBoxes_ = 0;
   bool askAnswer_ = false;

@@ -162,6 +162,18 @@ TEST_F(Present, SlidingTransitionsMoveByWholeSteps) {
   EXPECT_EQ(Back(624, 5), kNew);
 }
 
+TEST_F(Present, FramesAreKeptOnlyWhileAsked) {
+  FillBack(0x4321);
+  zuDraw::Present();
+  backend_.KeepFrames(false);
+  FillBack(0x1234);
+  EXPECT_EQ(zuDraw::Present(), 1);
+  EXPECT_EQ(backend_.Frame()[0], 0x4321);
+  backend_.KeepFrames(true);
+  zuDraw::Present();
+  EXPECT_EQ(backend_.Frame()[0], 0x1234);
+}
+
 TEST_F(Present, SceneChangeSnapshotsAndTheNextPresentsDrawTheTransition) {
   FillBack(0x0F00);
   sceneState = 1;

@@ -178,6 +178,9 @@ int Run(const Options& opt) {
 
   plat::HeadlessBackend backend(assets, opt.time);
   plat::SetBackend(&backend);
+  // Nothing here reads the presented frames (the hash word reads the back
+  // buffer), so they are not copied.
+  backend.KeepFrames(false);
   layout = opt.layout == 800 ? &layout800 : &layout640;
   long pass = 0;
   if (opt.events) {
