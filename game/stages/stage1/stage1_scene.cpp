@@ -7,13 +7,11 @@
 #include "game/player/lock_on.h"
 #include "game/shell/background.h"
 #include "game/shell/scenes.h"
+#include "game/stages/common/stage_calls.h"
 #include "game/stages/common/stage_frame.h"
 #include "game/stages/stage1/boss1.h"
 
 namespace {
-
-#define UD MOKSELA_UPDATE_DRAW
-#define MD MOKSELA_MOVE_DRAW
 
 // clang-format off
 constexpr SwarmSlot kSwarm[] = {
@@ -34,15 +32,15 @@ constexpr StageRow kSquadrons[] = {
     {.calls = {C(SwarmSlotsFly)}},
     {.calls = {UD(Gunship), UD(FlankDiverL), UD(FlankDiverR), UD(LightFighterL), UD(LightFighterR), UD(FlankWingL),
                UD(FlankWingR), UD(RiseWingL), UD(RiseWingR), UD(DiverTrainL), UD(DiverTrainR)}},
-    {.window = {120, 500},   .calls = {C(SwarmSpawn, 0), C(SwarmAimedShotFire, 0)}},
-    {.window = {300, 600},   .calls = {C(SwarmSpawn, 1), C(SwarmAimedShotFire, 1), C(SwarmGradedLineFire, 1)}},
-    {.window = {350, 600},   .calls = {C(SwarmSpawn, 2), C(SwarmAimedShotFire, 2), C(SwarmGradedLineFire, 2)}},
-    {.window = {600, 900},   .calls = {C(SwarmSpawn, 3), C(SwarmAimedShotFire, 3), C(SwarmGradedLineFire, 3)}},
-    {.window = {700, 900},   .calls = {C(SwarmSpawn, 4), C(SwarmAimedShotFire, 4), C(SwarmGradedLineFire, 4)}},
-    {.window = {800, 1200},  .calls = {C(SwarmSpawn, 5), C(SwarmAimedShotFire, 5)}},
-    {.window = {900, 1250},  .calls = {C(SwarmSpawn, 6), C(SwarmAimedShotFire, 6)}},
-    {.window = {1050, 1200}, .calls = {C(SwarmSpawn, 7), C(SwarmAimedShotFire, 7), C(SwarmGradedLineFire, 7)}},
-    {.window = {1050, 1200}, .calls = {C(SwarmSpawn, 8), C(SwarmAimedShotFire, 8), C(SwarmGradedLineFire, 8)}},
+    {.window = {120, 500},   .calls = {SWARM_SLOT(0)}},
+    {.window = {300, 600},   .calls = {SWARM_SLOT_LINE(1)}},
+    {.window = {350, 600},   .calls = {SWARM_SLOT_LINE(2)}},
+    {.window = {600, 900},   .calls = {SWARM_SLOT_LINE(3)}},
+    {.window = {700, 900},   .calls = {SWARM_SLOT_LINE(4)}},
+    {.window = {800, 1200},  .calls = {SWARM_SLOT(5)}},
+    {.window = {900, 1250},  .calls = {SWARM_SLOT(6)}},
+    {.window = {1050, 1200}, .calls = {SWARM_SLOT_LINE(7)}},
+    {.window = {1050, 1200}, .calls = {SWARM_SLOT_LINE(8)}},
     {.window = {160, 200},   .calls = {C(FlankWingLSpawn)}},
     {.window = {200, 250},   .calls = {C(FlankWingRSpawn)}},
     {.window = {400, 450},   .calls = {C(RiseWingLSpawn)}},
@@ -129,14 +127,9 @@ constexpr StageRow kBullets[] = {
 // The lock-on flights, after the hit pass: the enemy missiles and homing
 // shots, then this stage's boss, A before B.
 constexpr StageRow kLockFlights[] = {
-    {.calls = {C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove),
-               C(LockMissileSideCraftRMove), C(LockShotDiverLMove), C(LockShotDiverRMove), C(Boss1LockShotAMove),
-               C(Boss1LockShotBMove)}},
+    {.calls = {ENEMY_LOCK_FLIGHTS, BOSS_LOCK_FLIGHTS(Boss1)}},
 };
 // clang-format on
-
-#undef UD
-#undef MD
 
 constexpr StageDesc kStage1 = {
     .entryClearsPause = true,

@@ -9,14 +9,12 @@
 #include "game/player/lock_on.h"
 #include "game/shell/background.h"
 #include "game/shell/scenes.h"
+#include "game/stages/common/stage_calls.h"
 #include "game/stages/common/stage_frame.h"
 #include "game/stages/stage2/boss2.h"
 #include "game/stages/stage5/boss5.h"
 
 namespace {
-
-#define UD MOKSELA_UPDATE_DRAW
-#define MD MOKSELA_MOVE_DRAW
 
 // clang-format off
 constexpr SwarmSlot kSwarm[] = {
@@ -32,30 +30,24 @@ constexpr SwarmSlot kSwarm[] = {
 };
 
 // A swarm slot's spawn and its fire; a cruiser's spawn, drops and fans.
-#define SWARM_AIMED(s) C(SwarmSpawn, s), C(SwarmAimedShotFire, s)
-#define SWARM_BOTH(s) SWARM_AIMED(s), C(SwarmGradedLineFire, s)
-#define CRUISER(S)                                                                                                 \
-  C(Cruiser##S##Spawn), C(Cruiser##S##DropShot1Fire), C(Cruiser##S##DropShot2Fire), C(Cruiser##S##DropShot3Fire), \
-      C(Cruiser##S##DropShot4Fire), C(Cruiser##S##DropShot5Fire), C(Cruiser##S##FanVolley1Schedule),              \
-      C(Cruiser##S##FanVolley2Schedule), C(Cruiser##S##FanVolley3Schedule)
 
 // Each family's update and draw, with its own windows right after them.
 constexpr StageRow kSquadrons[] = {
     {.calls = {C(SwarmSlotsFly)}},
-    {.window = {140, 300},   .calls = {SWARM_BOTH(1), SWARM_BOTH(2)}},
-    {.window = {250, 350},   .calls = {SWARM_BOTH(3), SWARM_BOTH(4)}},
+    {.window = {140, 300},   .calls = {SWARM_SLOT_LINE(1), SWARM_SLOT_LINE(2)}},
+    {.window = {250, 350},   .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
     {.calls = {UD(SpinnerL), UD(SpinnerR)}},
     {.gate = StageGate::Hard, .calls = {C(SpinnerLUpdate), C(SpinnerRUpdate)}},
     {.window = {280, 420},   .gate = StageGate::Mode1, .calls = {C(SpinnerLDropShot2Fire), C(SpinnerLDropShot3Fire)}},
     {.window = {360, 400},   .gate = StageGate::Mode2, .calls = {C(SpinnerLFanVolleySchedule)}},
     {.window = {280, 420},   .gate = StageGate::Mode1, .calls = {C(SpinnerRDropShot2Fire), C(SpinnerRDropShot3Fire)}},
     {.window = {360, 400},   .gate = StageGate::Mode2, .calls = {C(SpinnerRFanVolleySchedule)}},
-    {.window = {400, 500},   .calls = {SWARM_AIMED(5)}},
-    {.window = {450, 650},   .calls = {SWARM_AIMED(6)}},
-    {.window = {650, 800},   .calls = {SWARM_BOTH(7)}},
-    {.window = {650, 770},   .calls = {SWARM_BOTH(8)}},
-    {.window = {740, 800},   .calls = {SWARM_BOTH(3)}},
-    {.window = {750, 820},   .calls = {SWARM_BOTH(4)}},
+    {.window = {400, 500},   .calls = {SWARM_SLOT(5)}},
+    {.window = {450, 650},   .calls = {SWARM_SLOT(6)}},
+    {.window = {650, 800},   .calls = {SWARM_SLOT_LINE(7)}},
+    {.window = {650, 770},   .calls = {SWARM_SLOT_LINE(8)}},
+    {.window = {740, 800},   .calls = {SWARM_SLOT_LINE(3)}},
+    {.window = {750, 820},   .calls = {SWARM_SLOT_LINE(4)}},
     {.window = {750, 890},   .calls = {C(SpinnerLDropShot1Fire), C(SpinnerLGradedLine1Fire)}},
     {.window = {750, 790},   .gate = StageGate::Hard,  .calls = {C(SpinnerLGradedLine2Fire), C(SpinnerLGradedLine3Fire)}},
     {.window = {840, 890},   .gate = StageGate::Hard,  .calls = {C(SpinnerLGradedLine2Fire), C(SpinnerLGradedLine3Fire)}},
@@ -71,7 +63,7 @@ constexpr StageRow kSquadrons[] = {
                                        C(BomberDropShot4Fire), C(BomberDropShot5Fire), C(BomberStream1Fire),
                                        C(BomberStream2Fire), C(BomberStream3Fire), C(BomberStream4Fire),
                                        C(BomberStream5Fire)}},
-    {.window = {1100, 1180}, .calls = {SWARM_BOTH(3), SWARM_BOTH(4)}},
+    {.window = {1100, 1180}, .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
     {.calls = {UD(CruiserL)}},
     {.window = {200, 230},   .calls = {CRUISER(L)}},
     {.window = {670, 700},   .calls = {CRUISER(L)}},
@@ -94,9 +86,6 @@ constexpr StageRow kSquadrons[] = {
     {.window = {750, 800},   .calls = {C(RiseWingRSpawn)}},
 };
 
-#undef SWARM_AIMED
-#undef SWARM_BOTH
-#undef CRUISER
 
 constexpr ItemWindow kItems[] = {{300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
@@ -174,12 +163,6 @@ constexpr StageRow kBossWeapons[] = {
 
 // The swarm's shots, the spinners' (fired from their parked slots), the
 // wings', the bombers' and the cruisers'.
-#define SPINNER_SHOTS(S)                                                                                     \
-  MD(Spinner##S##DropShot1), MD(Spinner##S##DropShot2), MD(Spinner##S##DropShot3), MD(Spinner##S##GradedLine2), \
-      MD(Spinner##S##GradedLine3), MD(Spinner##S##GradedLine1), MD(Spinner##S##FanVolley)
-#define CRUISER_SHOTS(S)                                                                                       \
-  MD(Cruiser##S##DropShot1), MD(Cruiser##S##DropShot2), MD(Cruiser##S##DropShot3), MD(Cruiser##S##DropShot4), \
-      MD(Cruiser##S##DropShot5), MD(Cruiser##S##FanVolley1), MD(Cruiser##S##FanVolley2), MD(Cruiser##S##FanVolley3)
 constexpr StageRow kBullets[] = {
     {.calls = {C(SwarmSlotsShots)}},
     {.calls = {SPINNER_SHOTS(L)}},
@@ -192,20 +175,13 @@ constexpr StageRow kBullets[] = {
     {.calls = {CRUISER_SHOTS(L)}},
     {.calls = {CRUISER_SHOTS(R)}},
 };
-#undef SPINNER_SHOTS
-#undef CRUISER_SHOTS
 
 // The lock-on flights after the hit pass: the enemy missiles and homing
 // shots, then the stage-5 boss's and this stage's boss's, A before B.
 constexpr StageRow kLockFlights[] = {
-    {.calls = {C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove),
-               C(LockMissileSideCraftRMove), C(LockShotDiverLMove), C(LockShotDiverRMove), C(Boss5LockShotAMove),
-               C(Boss5LockShotBMove), C(Boss2LockShotAMove), C(Boss2LockShotBMove)}},
+    {.calls = {ENEMY_LOCK_FLIGHTS, BOSS_LOCK_FLIGHTS(Boss5), BOSS_LOCK_FLIGHTS(Boss2)}},
 };
 // clang-format on
-
-#undef UD
-#undef MD
 
 constexpr StageDesc kStage2 = {
     .music = "MIDI/LUVA2.MID",

@@ -8,13 +8,11 @@
 #include "game/player/lock_on.h"
 #include "game/shell/background.h"
 #include "game/shell/scenes.h"
+#include "game/stages/common/stage_calls.h"
 #include "game/stages/common/stage_frame.h"
 #include "game/stages/stage3/boss3.h"
 
 namespace {
-
-#define UD MOKSELA_UPDATE_DRAW
-#define MD MOKSELA_MOVE_DRAW
 
 // clang-format off
 constexpr SwarmSlot kSwarm[] = {
@@ -29,12 +27,7 @@ constexpr SwarmSlot kSwarm[] = {
     {.pattern = 8, .body = 0, .aimedLook = 1, .gradedLook = 0},
 };
 
-#define SWARM_SLOT(s) C(SwarmSpawn, s), C(SwarmAimedShotFire, s), C(SwarmGradedLineFire, s)
 #define LIGHT_FIGHTERS C(LightFighterLSpawn), C(LightFighterLAimedShotFire), C(LightFighterRSpawn), C(LightFighterRAimedShotFire)
-#define CRUISER(S)                                                                                            \
-  C(Cruiser##S##Spawn), C(Cruiser##S##DropShot1Fire), C(Cruiser##S##DropShot2Fire), C(Cruiser##S##DropShot3Fire), \
-      C(Cruiser##S##DropShot4Fire), C(Cruiser##S##DropShot5Fire), C(Cruiser##S##FanVolley1Schedule),             \
-      C(Cruiser##S##FanVolley2Schedule), C(Cruiser##S##FanVolley3Schedule)
 
 // The side craft of one window: each side spawns and fires its aimed shot,
 // its graded lines (only out of this build's mode, and only in the part of
@@ -83,10 +76,9 @@ constexpr StageRow kSquadrons[] = {
     // The lines' window (950, 1000) misses this one.
     SIDE_CRAFT_OPEN(L, 1200, 1450), SIDE_CRAFT_DROPS(L, 1200, 1450),
     SIDE_CRAFT_OPEN(R, 1200, 1450), SIDE_CRAFT_DROPS(R, 1200, 1450),
-    {.window = {300, 500},   .calls = {SWARM_SLOT(3), SWARM_SLOT(4)}},
-    {.window = {400, 600},   .calls = {C(SwarmSpawn, 5), C(SwarmAimedShotFire, 5), C(SwarmSpawn, 6),
-                                       C(SwarmAimedShotFire, 6)}},
-    {.window = {450, 650},   .calls = {SWARM_SLOT(7), SWARM_SLOT(8)}},
+    {.window = {300, 500},   .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
+    {.window = {400, 600},   .calls = {SWARM_SLOT(5), SWARM_SLOT(6)}},
+    {.window = {450, 650},   .calls = {SWARM_SLOT_LINE(7), SWARM_SLOT_LINE(8)}},
     {.calls = {UD(Bomber)}},
     {.window = {550, 800},   .calls = {C(BomberSpawn), C(BomberDropShot1Fire), C(BomberDropShot2Fire),
                                        C(BomberDropShot3Fire)}},
@@ -99,8 +91,8 @@ constexpr StageRow kSquadrons[] = {
     {.calls = {UD(CruiserR)}},
     {.window = {550, 590},   .calls = {CRUISER(R)}},
     {.window = {1100, 1200}, .calls = {CRUISER(R)}},
-    {.window = {550, 650},   .calls = {SWARM_SLOT(3), SWARM_SLOT(4)}},
-    {.window = {590, 700},   .calls = {SWARM_SLOT(7), SWARM_SLOT(8)}},
+    {.window = {550, 650},   .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
+    {.window = {590, 700},   .calls = {SWARM_SLOT_LINE(7), SWARM_SLOT_LINE(8)}},
     {.calls = {UD(DiverL)}},
     {.window = {700, 750},   .calls = {C(DiverLSpawn)}},
     {.calls = {UD(DiverR)}},
@@ -115,9 +107,7 @@ constexpr StageRow kSquadrons[] = {
 #undef SIDE_CRAFT_DROPS
 #undef SIDE_CRAFT_LINES
 #undef SIDE_CRAFT_OPEN
-#undef CRUISER
 #undef LIGHT_FIGHTERS
-#undef SWARM_SLOT
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
@@ -251,23 +241,16 @@ constexpr StageRow kBullets[] = {
     {.gate = StageGate::Hard,
      .calls = {C(BomberDropShot1Move), C(BomberDropShot2Move), C(BomberDropShot3Move), C(BomberDropShot4Move),
                C(BomberDropShot5Move)}},
-    {.calls = {MD(CruiserLDropShot1), MD(CruiserLDropShot2), MD(CruiserLDropShot3), MD(CruiserLDropShot4),
-               MD(CruiserLDropShot5), MD(CruiserLFanVolley1), MD(CruiserLFanVolley2), MD(CruiserLFanVolley3)}},
-    {.calls = {MD(CruiserRDropShot1), MD(CruiserRDropShot2), MD(CruiserRDropShot3), MD(CruiserRDropShot4),
-               MD(CruiserRDropShot5), MD(CruiserRFanVolley1), MD(CruiserRFanVolley2), MD(CruiserRFanVolley3)}},
+    {.calls = {CRUISER_SHOTS(L)}},
+    {.calls = {CRUISER_SHOTS(R)}},
 };
 
 // The lock-on flights, after the hit pass: the enemy missiles and homing
 // shots, then this stage's boss, A before B.
 constexpr StageRow kLockFlights[] = {
-    {.calls = {C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove),
-               C(LockMissileSideCraftRMove), C(LockShotDiverLMove), C(LockShotDiverRMove), C(Boss3LockShotAMove),
-               C(Boss3LockShotBMove)}},
+    {.calls = {ENEMY_LOCK_FLIGHTS, BOSS_LOCK_FLIGHTS(Boss3)}},
 };
 // clang-format on
-
-#undef UD
-#undef MD
 
 constexpr StageDesc kStage3 = {
     .music = "MIDI/LUVA3.MID",

@@ -10,13 +10,11 @@
 #include "game/player/lock_on.h"
 #include "game/shell/background.h"
 #include "game/shell/scenes.h"
+#include "game/stages/common/stage_calls.h"
 #include "game/stages/common/stage_frame.h"
 #include "game/stages/stage4/boss4.h"
 
 namespace {
-
-#define UD MOKSELA_UPDATE_DRAW
-#define MD MOKSELA_MOVE_DRAW
 
 // Slots 13 and 14 fire aimed shots that the bullet pass never moves or
 // draws: they wait unseen where they start until the next reset.
@@ -40,8 +38,6 @@ constexpr SwarmSlot kSwarm[] = {
 };
 
 // A swarm slot spawned with its aimed shot, and with its graded line.
-#define SLOT(s) C(SwarmSpawn, s), C(SwarmAimedShotFire, s)
-#define SLOT_LINE(s) SLOT(s), C(SwarmGradedLineFire, s)
 
 // The side craft of one window, in their order: the left craft's hard-mode
 // drop shots come after its aimed shot, the right craft's first and third
@@ -58,17 +54,17 @@ constexpr SwarmSlot kSwarm[] = {
 // windows on the stage clock. No spinner is spawned, but they fly.
 constexpr StageRow kSquadrons[] = {
     {.calls = {C(SwarmSlotsFly)}},
-    {.window = {120, 200},   .calls = {SLOT_LINE(3)}},
-    {.window = {150, 250},   .calls = {SLOT_LINE(4)}},
-    {.window = {250, 400},   .calls = {SLOT(5), SLOT(6)}},
-    {.window = {350, 450},   .calls = {SLOT_LINE(7), SLOT_LINE(8)}},
-    {.window = {400, 700},   .calls = {SLOT_LINE(3), SLOT_LINE(4)}},
-    {.window = {500, 750},   .calls = {SLOT_LINE(9), SLOT_LINE(10)}},
-    {.window = {750, 1000},  .calls = {SLOT(5), SLOT(6)}},
-    {.window = {800, 1050},  .calls = {SLOT_LINE(7), SLOT_LINE(8)}},
-    {.window = {850, 1100},  .calls = {SLOT(11), SLOT(12)}},
-    {.window = {900, 1150},  .calls = {SLOT_LINE(13), SLOT_LINE(14)}},
-    {.window = {1100, 1300}, .calls = {SLOT_LINE(3), SLOT_LINE(4)}},
+    {.window = {120, 200},   .calls = {SWARM_SLOT_LINE(3)}},
+    {.window = {150, 250},   .calls = {SWARM_SLOT_LINE(4)}},
+    {.window = {250, 400},   .calls = {SWARM_SLOT(5), SWARM_SLOT(6)}},
+    {.window = {350, 450},   .calls = {SWARM_SLOT_LINE(7), SWARM_SLOT_LINE(8)}},
+    {.window = {400, 700},   .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
+    {.window = {500, 750},   .calls = {SWARM_SLOT_LINE(9), SWARM_SLOT_LINE(10)}},
+    {.window = {750, 1000},  .calls = {SWARM_SLOT(5), SWARM_SLOT(6)}},
+    {.window = {800, 1050},  .calls = {SWARM_SLOT_LINE(7), SWARM_SLOT_LINE(8)}},
+    {.window = {850, 1100},  .calls = {SWARM_SLOT(11), SWARM_SLOT(12)}},
+    {.window = {900, 1150},  .calls = {SWARM_SLOT_LINE(13), SWARM_SLOT_LINE(14)}},
+    {.window = {1100, 1300}, .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
     {.calls = {UD(SpinnerL), UD(SpinnerR)}},
     {.calls = {UD(SideCraftL), UD(SideCraftR)}},
     SIDE_CRAFT(560, 600),
@@ -93,8 +89,6 @@ constexpr StageRow kSquadrons[] = {
     {.window = {1180, 1260}, .calls = {C(DiverRSpawn)}},
 };
 #undef SIDE_CRAFT
-#undef SLOT_LINE
-#undef SLOT
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
@@ -174,14 +168,9 @@ constexpr StageRow kBullets[] = {
 // The lock-on flights, after the hit pass: the enemy missiles and homing
 // shots, then this stage's boss, A before B.
 constexpr StageRow kLockFlights[] = {
-    {.calls = {C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove),
-               C(LockMissileSideCraftRMove), C(LockShotDiverLMove), C(LockShotDiverRMove), C(Boss4LockShotAMove),
-               C(Boss4LockShotBMove)}},
+    {.calls = {ENEMY_LOCK_FLIGHTS, BOSS_LOCK_FLIGHTS(Boss4)}},
 };
 // clang-format on
-
-#undef UD
-#undef MD
 
 // With the background on, two strips and no streaks; with it off, the
 // streaks alone.

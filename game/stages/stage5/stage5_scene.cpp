@@ -9,14 +9,12 @@
 #include "game/player/lock_on.h"
 #include "game/shell/background.h"
 #include "game/shell/scenes.h"
+#include "game/stages/common/stage_calls.h"
 #include "game/stages/common/stage_frame.h"
 #include "game/stages/stage2/boss2.h"
 #include "game/stages/stage5/boss5.h"
 
 namespace {
-
-#define UD MOKSELA_UPDATE_DRAW
-#define MD MOKSELA_MOVE_DRAW
 
 // Slots 13 and 14 fire aimed shots that no pass moves or draws.
 // clang-format off
@@ -38,13 +36,8 @@ constexpr SwarmSlot kSwarm[] = {
     {.pattern = 8, .body = 3, .aimedLook = -1, .gradedLook = 0},
 };
 
-#define SWARM_SLOT(s) C(SwarmSpawn, s), C(SwarmAimedShotFire, s)
-#define SWARM_SLOT_LINE(s) SWARM_SLOT(s), C(SwarmGradedLineFire, s)
 // The cruisers fire only their 3-way fans.
-#define CRUISER(S)                                                                                            \
-  C(Cruiser##S##Spawn), C(Cruiser##S##DropShot1Fire), C(Cruiser##S##DropShot2Fire), C(Cruiser##S##DropShot3Fire), \
-      C(Cruiser##S##DropShot4Fire), C(Cruiser##S##DropShot5Fire), C(Cruiser##S##FanVolley2Schedule),             \
-      C(Cruiser##S##FanVolley3Schedule)
+#define CRUISER5(S) CRUISER_DROPS(S), C(Cruiser##S##FanVolley2Schedule), C(Cruiser##S##FanVolley3Schedule)
 #define DIVER_TRAIN(S)                                                                                   \
   C(DiverTrain##S##Spawn), C(DiverTrain##S##DropShot1Fire), C(DiverTrain##S##DropShot2Fire),              \
       C(DiverTrain##S##DropShot3Fire), C(DiverTrain##S##DropShot4Fire)
@@ -66,11 +59,11 @@ constexpr StageRow kSquadrons[] = {
     {.window = {900, 1150},  .calls = {SWARM_SLOT_LINE(13), SWARM_SLOT_LINE(14)}},
     {.window = {900, 1200},  .calls = {SWARM_SLOT_LINE(3), SWARM_SLOT_LINE(4)}},
     {.calls = {UD(CruiserL)}},
-    {.window = {500, 650},   .calls = {CRUISER(L)}},
-    {.window = {920, 1000},  .calls = {CRUISER(L)}},
+    {.window = {500, 650},   .calls = {CRUISER5(L)}},
+    {.window = {920, 1000},  .calls = {CRUISER5(L)}},
     {.calls = {UD(CruiserR)}},
-    {.window = {500, 650},   .calls = {CRUISER(R)}},
-    {.window = {920, 1000},  .calls = {CRUISER(R)}},
+    {.window = {500, 650},   .calls = {CRUISER5(R)}},
+    {.window = {920, 1000},  .calls = {CRUISER5(R)}},
     {.calls = {UD(FlankWingL)}},
     {.window = {50, 100},    .calls = {C(FlankWingLSpawn)}},
     {.window = {430, 500},   .calls = {C(FlankWingLSpawn)}},
@@ -92,9 +85,7 @@ constexpr StageRow kSquadrons[] = {
     {.window = {1220, 1310}, .calls = {DIVER_TRAIN(R)}},
 };
 #undef DIVER_TRAIN
-#undef CRUISER
-#undef SWARM_SLOT_LINE
-#undef SWARM_SLOT
+#undef CRUISER5
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
@@ -197,14 +188,9 @@ constexpr StageRow kBullets[] = {
 // The lock-on flights, after the hit pass: the enemy missiles and homing
 // shots, then the stage-2 boss's and this stage's boss's, A before B.
 constexpr StageRow kLockFlights[] = {
-    {.calls = {C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove),
-               C(LockMissileSideCraftRMove), C(LockShotDiverLMove), C(LockShotDiverRMove), C(Boss2LockShotAMove),
-               C(Boss2LockShotBMove), C(Boss5LockShotAMove), C(Boss5LockShotBMove)}},
+    {.calls = {ENEMY_LOCK_FLIGHTS, BOSS_LOCK_FLIGHTS(Boss2), BOSS_LOCK_FLIGHTS(Boss5)}},
 };
 // clang-format on
-
-#undef UD
-#undef MD
 
 constexpr StageDesc kStage5 = {
     .music = "MIDI/LUVA5.MID",
