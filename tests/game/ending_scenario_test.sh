@@ -5,13 +5,7 @@
 # the title after 1400 units of its clock (18 a second) with a type-3,
 # 60-frame transition, leaving the game's words alone (lives); Space must do
 # the same at once and start a new game (lives back to 999).
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-# The runner's own working folders (without --workdir) go in here too.
-export TMPDIR="$tmp"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 
 cat >"$tmp/timeout.txt" <<'S'
 # Enter on the title, F1 (level 1) on the level screen, then the ending,

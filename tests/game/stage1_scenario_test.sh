@@ -3,13 +3,7 @@
 # level screen with the no-death option, level 1, and the fire key held. The
 # stage must hand over to scene 3 with some
 # score, start its music on its first frame and stop it in the boss's defeat.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-# The runner's own working folders (without --workdir) go in here too.
-export TMPDIR="$tmp"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 
 cat >"$tmp/play.txt" <<'S'
 # Enter on the title, O (no death) and F1 (level 1) on the level screen.

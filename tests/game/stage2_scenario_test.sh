@@ -5,11 +5,7 @@
 # frame; the stage-2 boss must fall (or time out), stopping the music in its
 # defeat, and the game must go on to scene 5 (stage 3) with a 60-frame
 # transition. Both layouts.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 
 cat >"$tmp/play.txt" <<'EOF'
 # Enter on the title, O (no death) and F1 (level 1) on the level screen.

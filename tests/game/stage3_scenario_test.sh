@@ -5,11 +5,7 @@
 # in its boss's defeat; the stage-3 boss arrives past 1470 on the stage clock,
 # comes to rest and falls (or times out), and the game goes on to scene 6
 # (stage 4) with a 30-frame transition. Both layouts.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 
 cat >"$tmp/play.txt" <<'S'
 # Enter on the title, O (no death) and F1 (level 1) on the level screen.

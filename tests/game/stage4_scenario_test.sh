@@ -10,11 +10,7 @@
 # 2. Stage 4 without a shot fired, entered directly: the boss is never hurt,
 #    so the time-out ends the stage and leads to scene 8 before the stage
 #    clock reaches 11100.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 # The pass of the first event line matching a pattern.
 event_pass() { sed -n "s/^event pass=\([0-9]*\) $1\$/\1/p" "$2" | head -n 1; }
 

@@ -5,13 +5,7 @@
 # rest at its place (x 90, or 170 on the 800×600 layout) and pour its
 # streams; its defeat must stop the music and hand over to the ending with
 # a 30-frame type-3 transition, and the ending back to the title.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-# The runner's own working folders (without --workdir) go in here too.
-export TMPDIR="$tmp"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 
 cat >"$tmp/play.txt" <<'S'
 # Enter on the title, O (no death) and F1 (level 1) on the level screen.

@@ -6,13 +6,7 @@
 # boss's defeat; the ending must play LUVA6.MID and show the run's score on
 # its ranking board; at level 3 the final boss's level-3 rows (its heavy
 # drops) must run, and at level 1 they must not.
-set -u
-bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-# The runner's own working folders (without --workdir) go in here too.
-export TMPDIR="$tmp"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/scenario.sh"
 
 run() { # layout, level key (112: F1, 113: F2), expected level
   local layout=$1 key=$2 want=$3 out="$tmp/out-$1-$2"
