@@ -191,8 +191,10 @@ void StageFrame(const StageDesc& stage) {
     return;
   }
 
-  if (++stageFrame == 1) zuSound::PlayMidi(stage.music, 1);
-  if (stageFrame > kStageFrameLimit) stageFrame = 0;
+  if (stage.music != nullptr) {
+    if (++stageFrame == 1) zuSound::PlayMidi(stage.music, 1);
+    if (stageFrame > kStageFrameLimit) stageFrame = 0;
+  }
 
   zuDraw::ClearScreen();
   scrollPos += stage.scrollSpeed * frameDelta;
@@ -202,6 +204,7 @@ void StageFrame(const StageDesc& stage) {
   if (scrollPos > stage.boss.zone.lo && scrollPos < stage.boss.zone.hi) BossZone(stage);
 
   PlayerShotDraw();
+  if (stage.bossWeaponsAfterShots) RunRows(stage, stage.bossWeapons);
   RunRows(stage, stage.squadrons);
 
   PowerItemDraw();
@@ -210,7 +213,7 @@ void StageFrame(const StageDesc& stage) {
     if (scrollPos >= w.lo && scrollPos <= w.hi) PowerItemSpawn();
 
   PlayerDraw();
-  RunRows(stage, stage.bossWeapons);
+  if (!stage.bossWeaponsAfterShots) RunRows(stage, stage.bossWeapons);
   RunRows(stage, stage.bullets);
 
   HudDraw();

@@ -161,7 +161,9 @@ struct StageDesc {
   // change (the resets have already cleared them for most stages).
   bool entryClearsPause = false;
   // MusicStart: the piece started, looping, on the stage's first frame.
-  const char* music;
+  // None: the stage has no MusicStart at all; it neither counts stageFrame
+  // nor starts a piece, so whatever was playing plays on.
+  const char* music = nullptr;
   float scrollSpeed;  // units of scrollPos a second
   StageScenery scenery;
   StageTable<SwarmSlot> swarm;
@@ -170,6 +172,9 @@ struct StageDesc {
   StageTable<StageRow> squadrons;
   StageTable<ItemWindow> items;
   StageTable<StageRow> bossWeapons;
+  // The boss-weapon pass runs straight after the player's shots are drawn,
+  // under the squadrons, the items and the ship, instead of after the ship.
+  bool bossWeaponsAfterShots = false;
   StageTable<StageRow> bullets;
   int continueBombs;  // bombStock after a Y at the continue prompt
   // PlayerPass: the bomb is launched only while no narrow shot is ready.
