@@ -18,6 +18,7 @@
 #include "game/stages/weapons/falling_spread.h"
 #include "game/stages/weapons/graded_line.h"
 #include "game/stages/weapons/heavy_drop.h"
+#include "game/stages/weapons/lightning_chain.h"
 #include "game/stages/weapons/pellet.h"
 #include "game/stages/weapons/quad_shot.h"
 #include "game/stages/weapons/spiral.h"
@@ -46,5 +47,4 @@
 // The aimed rings are written with the stage-2 boss.
 #define MOKSELA_BOSS_DECLARE_AimedRing(Name, ...) __VA_OPT__(MOKSELA_AIMED_RING_DECLARE_OPS(Name))
 #define MOKSELA_BOSS_DECLARE_ArmStrike(Name, ...) __VA_OPT__(MOKSELA_ARM_STRIKE_DECLARE_OPS(Name))
-// Kinds whose templates are not built yet.
-#define MOKSELA_BOSS_DECLARE_LightningChain(Name, ...)
+#define MOKSELA_BOSS_DECLARE_LightningChain(Name, ...) __VA_OPT__(MOKSELA_LIGHTNING_CHAIN_DECLARE_OPS(Name))

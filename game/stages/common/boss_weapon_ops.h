@@ -33,6 +33,8 @@
   __VA_OPT__(MOKSELA_PELLET_OPS(Name, pool, __VA_ARGS__))
 #define MOKSELA_OPS_AimedRing(Name, pool, Record, dims, reset, block, ...) \
   __VA_OPT__(MOKSELA_AIMED_RING_OPS(Name, pool, __VA_ARGS__))
+#define MOKSELA_OPS_LightningChain(Name, pool, Record, dims, reset, block, ...) \
+  __VA_OPT__(MOKSELA_LIGHTNING_CHAIN_OPS(Name, pool, __VA_ARGS__))
 
 #define MOKSELA_OPS_CurvingStream(Name, pool, Record, dims, reset, block, ...) \
   __VA_OPT__(MOKSELA_CURVING_STREAM_OPS(Name, pool, __VA_ARGS__))

@@ -3,6 +3,7 @@
 #include "engine/draw.h"
 #include "engine/draw_effects.h"
 #include "game/stages/weapons/bullet.h"
+#include "game/stages/weapons/lightning_chain.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct GradedLookInfo {
 constexpr GradedLookInfo kLooks[] = {
     {20, 20.0f, {10.0f, 30.0f, 20.0f, 30.0f}},  // Animated
     {30, 30.0f, {0.0f, 30.0f, 10.0f, 30.0f}},   // Arrow
+    {0, 20.0f, {10.0f, 30.0f, 20.0f, 30.0f}},   // Lightning
 };
 const GradedLookInfo& InfoOf(GradedLook look) { return kLooks[static_cast<int>(look)]; }
 
@@ -78,6 +80,10 @@ void GradedLineMove(LineShot* pool, int count, const GradedLineDesc& d) {
 }
 
 void GradedLineDraw(LineShot* pool, int count, const GradedLineDesc& d) {
+  if (d.look == GradedLook::Lightning) {
+    LightningChainDraw(pool);
+    return;
+  }
   const int picture = *d.picture;
   for (int k = 0; k < count; ++k) {
     LineShot& r = pool[k];

@@ -14,7 +14,8 @@
 // a GradedLineDesc: the muzzle (ownerX + muzzleX, ownerY + muzzleY), the aim
 // point (playerX + aim, playerY + aim), the turn in degrees (positive turns
 // clockwise on the screen), the look, the handle word of its picture, and
-// one speed per record in px/s.
+// one speed per record in px/s. The lightning chains are graded lines too,
+// with a look of their own (game/stages/weapons/lightning_chain.h).
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,9 @@
 #include "game/enemies/records.h"
 
 enum class GradedLook : int32_t {
-  Animated,  // a strip of seven 20×20 cells, additive; margin 20
-  Arrow,     // one 30×30 picture turned to the heading; margin 30
+  Animated,   // a strip of seven 20×20 cells, additive; margin 20
+  Arrow,      // one 30×30 picture turned to the heading; margin 30
+  Lightning,  // no picture: thick lines from point to point (lightning_chain.h); margin 20
 };
 
 constexpr int kGradedLineMaxShots = 8;
@@ -40,7 +42,7 @@ struct GradedLineDesc {
   float aim;
   float turnDegrees;
   GradedLook look;
-  const int* picture;
+  const int* picture = nullptr;  // none for the lightning look
   float speeds[kGradedLineMaxShots];
   LineBend bend = LineBend::None;
 };
