@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw.h"
 #include "engine/sound.h"
+#include "game/player/player.h"
+#include "game/shell/assets.h"
 #include "game/shell/scenes.h"
 #include "game/stages/common/stage_frame.h"
 #include "game/stages/stage3/boss3.h"
@@ -17,7 +20,14 @@ namespace {
 std::vector<std::string> passes;
 void SquadronPass() { passes.emplace_back("squadrons"); }
 void BossWeaponPass() { passes.emplace_back("boss weapons"); }
-void BulletPass() { passes.emplace_back("bullets"); }
+// The bullet pass also marks a patch of the strip left of the playfield.
+constexpr int kStripX = 15, kStripY = 305;
+constexpr uint16_t kStripMark = 0x1234;
+void BulletPass() {
+  passes.emplace_back("bullets");
+  for (int y = kStripY - 5; y < kStripY + 5; ++y)
+    for (int x = kStripX - 5; x < kStripX + 5; ++x) zuDraw::backBuffer->Row(y)[x] = kStripMark;
+}
 void Still() {}
 
 // clang-format off
@@ -59,11 +69,37 @@ class StageFrameTest : public stagetest::StageTest {
     ShipAt(300.0f, 400.0f);
     backgroundOff = 0;
   }
-  ~StageFrameTest() override { zuSound::StopMidi(); }
+  ~StageFrameTest() override {
+    zuSound::StopMidi();
+    imgSPOWER1 = imgSidePanel = 0;
+  }
+
+  // A power item falling at 160 px/s from row 100 of column 200, and
+  // pictures for it and the side panels that tell their pixels apart.
+  void ItemAndPanels() {
+    imgSPOWER1 = MarkerObject(60, 60);
+    imgSidePanel = MarkerObject(100, 480);
+    powerItemActive = 1;
+    powerItemCollected = 0;
+    powerItemX = 200.0f;
+    powerItemY = 100.0f;
+    powerItemSpeed = 160.0f;
+  }
+  // Where the frame drew the item, and what covers the strip beside the
+  // playfield.
+  std::string Seen() const {
+    int top = 0;
+    while (top < 480 && Back(205, top) == 0) ++top;
+    const uint16_t strip = Back(kStripX, kStripY);
+    const char* covered = strip == kStripMark                           ? "the bullet pass's mark"
+                          : strip == drawtest::Marker(kStripX, kStripY) ? "the panel"
+                                                                        : "something else";
+    return "item from row " + std::to_string(top) + ", strip shows " + covered;
+  }
 };
 
 // Three frames of each description: what the music did, how far stageFrame
-// counted, and the order of the passes in the first frame.
+// counted, the order of the passes and what the first frame drew.
 TEST_F(StageFrameTest, DescriptionSwitches) {
   struct Case {
     const char* what;
@@ -71,6 +107,7 @@ TEST_F(StageFrameTest, DescriptionSwitches) {
     int musicOpens;
     int stageFrameAfter;
     std::vector<std::string> order;
+    const char* seen = "item from row 100, strip shows the bullet pass's mark";
   };
   const std::vector<std::string> common = {"squadrons", "boss weapons", "bullets"};
   const Case cases[] = {
@@ -81,6 +118,10 @@ TEST_F(StageFrameTest, DescriptionSwitches) {
        1,
        3,
        {"boss weapons", "squadrons", "bullets"}},
+      {"the item moved before it is drawn", [](StageDesc& d) { d.itemMovesFirst = true; }, 1, 3, common,
+       "item from row 110, strip shows the bullet pass's mark"},
+      {"the side panels after the HUD", [](StageDesc& d) { d.sidePanels = true; }, 1, 3, common,
+       "item from row 100, strip shows the panel"},
   };
   for (const Case& c : cases) {
     StageReset();
@@ -89,8 +130,10 @@ TEST_F(StageFrameTest, DescriptionSwitches) {
     c.edit(d);
     const int opensBefore = Reported("midi open MIDI/LUVA3.MID");
     passes.clear();
+    ItemAndPanels();
     StageFrame(d);
     EXPECT_EQ(passes, c.order) << c.what;
+    EXPECT_EQ(Seen(), c.seen) << c.what;
     StageFrame(d);
     StageFrame(d);
     EXPECT_EQ(Reported("midi open MIDI/LUVA3.MID") - opensBefore, c.musicOpens) << c.what;

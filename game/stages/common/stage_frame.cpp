@@ -207,8 +207,13 @@ void StageFrame(const StageDesc& stage) {
   if (stage.bossWeaponsAfterShots) RunRows(stage, stage.bossWeapons);
   RunRows(stage, stage.squadrons);
 
-  PowerItemDraw();
-  PowerItemMove();
+  if (stage.itemMovesFirst) {
+    PowerItemMove();
+    PowerItemDraw();
+  } else {
+    PowerItemDraw();
+    PowerItemMove();
+  }
   for (const ItemWindow& w : stage.items)
     if (scrollPos >= w.lo && scrollPos <= w.hi) PowerItemSpawn();
 
@@ -219,6 +224,7 @@ void StageFrame(const StageDesc& stage) {
   HudDraw();
   GameOverCaptionDraw();
   ContinuePromptRaise();
+  if (stage.sidePanels) SidePanelsDraw();
 
   zuDraw::SetVSync(1);
   zuDraw::Present();

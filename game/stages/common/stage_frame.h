@@ -171,12 +171,18 @@ struct StageDesc {
   StageTable<AttackRow> attacks;
   StageTable<StageRow> squadrons;
   StageTable<ItemWindow> items;
+  // ItemPass: the item is moved before it is drawn, so it is drawn where
+  // this frame's move put it, and not at all once the move parked it.
+  bool itemMovesFirst = false;
   StageTable<StageRow> bossWeapons;
   // The boss-weapon pass runs straight after the player's shots are drawn,
   // under the squadrons, the items and the ship, instead of after the ship.
   bool bossWeaponsAfterShots = false;
   StageTable<StageRow> bullets;
   int continueBombs;  // bombStock after a Y at the continue prompt
+  // Hud: the side panels are drawn over the strips beside the playfield
+  // after the HUD, last before the present.
+  bool sidePanels = false;
   // PlayerPass: the bomb is launched only while no narrow shot is ready.
   bool bombWaitsForNarrowShot = false;
   // The four lock-on missile launches at level 3.
