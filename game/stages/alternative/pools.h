@@ -12,21 +12,56 @@
 
 // clang-format off
 #define MOKSELA_BOSS_A2_POOLS(X) \
-  X(Boss,            BossA2,                bossA2,                    BossRecord,    ,     BossReset(600.0f, BossHitWords::Keep), BossA2) \
+  X(Boss,            BossA2,                bossA2,                    BossRecord,    ,     BossReset(600.0f, BossHitWords::Keep), BossA2, \
+      (kBossA2Core)) \
   X(LockTargets,     BossA2LockTargetsA,    bossA2LockTargetsA,        LockMarker,    [3],  ResetLockMarker,                       BossA2) \
   X(LockTargets,     BossA2LockTargetsB,    bossA2LockTargetsB,        LockMarker,    [3],  ResetLockMarker,                       BossA2) \
-  X(AimedRing,       BossA2AimedRing1,      bossA2AimedRing1Shots,     RingShot,      [72], ResetRingShot,                         BossA2) \
-  X(AimedRing,       BossA2AimedRing2,      bossA2AimedRing2Shots,     RingShot,      [72], ResetRingShot,                         BossA2) \
-  X(FallingSpread,   BossA2FallingSpread1,  bossA2FallingSpread1Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
-  X(FallingSpread,   BossA2FallingSpread2,  bossA2FallingSpread2Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
-  X(FallingSpread,   BossA2FallingSpread3,  bossA2FallingSpread3Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
-  X(FallingSpread,   BossA2FallingSpread4,  bossA2FallingSpread4Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
-  X(FallingSpread,   BossA2FallingSpread5,  bossA2FallingSpread5Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2) \
-  X(Pellet,          BossA2Pellet1,         bossA2Pellet1Shots,        FallingShot,   [2],  ResetBossFallingShot,                  BossA2) \
-  X(Pellet,          BossA2Pellet2,         bossA2Pellet2Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2) \
-  X(Pellet,          BossA2Pellet3,         bossA2Pellet3Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2) \
-  X(Pellet,          BossA2Pellet4,         bossA2Pellet4Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2) \
-  X(Pellet,          BossA2Pellet5,         bossA2Pellet5Shots,        FallingShot,   [4],  ResetBossFallingShot,                  BossA2) \
+  X(AimedRing,       BossA2AimedRing1,      bossA2AimedRing1Shots,     RingShot,      [72], ResetRingShot,                         BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 110, .muzzleY = 130, .ringSize = 12, \
+        .keys = {20, 40, 60, 80, 100, 120}, .wrap = 140, .wrapOrder = RingWrap::BeforeKeys, .speed = 140})) \
+  X(AimedRing,       BossA2AimedRing2,      bossA2AimedRing2Shots,     RingShot,      [72], ResetRingShot,                         BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 310, .muzzleY = 130, .ringSize = 12, \
+        .keys = {20, 40, 60, 80, 100, 120}, .wrap = 140, .wrapOrder = RingWrap::BeforeKeys, .speed = 140})) \
+  X(FallingSpread,   BossA2FallingSpread1,  bossA2FallingSpread1Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2, \
+      Spawn, ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .members = 5, .wrap = 340, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 210, .memberY = {170, 193, 200, 193, 170}, \
+        .sideways = {-80, -40, 0, 40, 80}, .fall = 176, .sideSpeed = 0, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(FallingSpread,   BossA2FallingSpread2,  bossA2FallingSpread2Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2, \
+      Spawn, ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .members = 5, .wrap = 170, \
+        .keys = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140}, .muzzleX = 150, .memberY = {90, 113, 120, 113, 90}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 100, .sideSpeed = 90, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(FallingSpread,   BossA2FallingSpread3,  bossA2FallingSpread3Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2, \
+      Spawn, ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .members = 5, .wrap = 170, \
+        .keys = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140}, .muzzleX = 270, .memberY = {90, 113, 120, 113, 90}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 100, .sideSpeed = -90, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(FallingSpread,   BossA2FallingSpread4,  bossA2FallingSpread4Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2, \
+      Spawn, ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .members = 5, .wrap = 370, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 90, .memberY = {50, 73, 80, 73, 50}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 180, .sideSpeed = 45, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(FallingSpread,   BossA2FallingSpread5,  bossA2FallingSpread5Shots, FallingShot,   [50], ResetBossFallingShot,                  BossA2, \
+      Spawn, ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .members = 5, .wrap = 370, \
+        .keys = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, .muzzleX = 330, .memberY = {50, 73, 80, 73, 50}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 180, .sideSpeed = -45, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Additive, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(Pellet,          BossA2Pellet1,         bossA2Pellet1Shots,        FallingShot,   [2],  ResetBossFallingShot,                  BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 212, .muzzleY = 200, .sideways = {-40, 40}, \
+        .fall = 140, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          BossA2Pellet2,         bossA2Pellet2Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 212, .muzzleY = 200, .sideways = {-99, 0, 99}, \
+        .fall = 220, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          BossA2Pellet3,         bossA2Pellet3Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 182, .muzzleY = 150, .sideways = {-69, 0, 69}, \
+        .fall = 220, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          BossA2Pellet4,         bossA2Pellet4Shots,        FallingShot,   [3],  ResetBossFallingShot,                  BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 282, .muzzleY = 150, .sideways = {-69, 0, 69}, \
+        .fall = 220, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
+  X(Pellet,          BossA2Pellet5,         bossA2Pellet5Shots,        FallingShot,   [4],  ResetBossFallingShot,                  BossA2, \
+      ({.ownerX = &bossA2.x, .ownerY = &bossA2.y, .muzzleX = 232, .muzzleY = 200, .sideways = {-68, 68, -120, 120}, \
+        .fall = 210, .style = PelletStyle::Fixed, .picture = &imgVAL12})) \
   X(SmallExplosions, BossA2SmallExplosions, bossA2SmallExplosions,     BossExplosion, [6],  ResetBossExplosion,                    BossA2) \
   X(BigExplosions,   BossA2BigExplosions,   bossA2BigExplosions,       BossExplosion, [8],  ResetBossExplosion,                    BossA2)
 
