@@ -4,4 +4,3 @@
 
 void StageA2Scene() {}
 void StageA4Scene() {}
-void StageA5Scene() {}

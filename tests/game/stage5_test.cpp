@@ -44,14 +44,9 @@ class Stage5Test : public stagetest::StageTest {
 // The timer is set just below each edge so that one Move lands on it
 // exactly (0.625 a frame).
 TEST_F(Stage5Test, BossScriptEdgesInBothLayouts) {
-  struct Case {
-    float timerBefore, xBefore, yBefore;
-    float x, y, timer;
-    const char* what;
-  };
   constexpr float kStep = 77.0f * kFrame;
   // clang-format off
-  const Case cases[] = {
+  stagetest::CheckBossScript(boss5, Boss5Move, {
       {30.375f,  0,   0,    90,        -380 + kStep, 31.0f,    "t 31: placed above the screen, then the first descent step"},
       {74.375f,  90,  -50,  90,        -50 + kStep,  75.0f,    "t 75: only the descent (the rest opens above 75)"},
       {75.0f,    90,  -50,  90,        0,            75.625f,  "t 75.625: the rest"},
@@ -60,21 +55,8 @@ TEST_F(Stage5Test, BossScriptEdgesInBothLayouts) {
       {200.375f, 90,  0,    90 + 6.25, 3.125f,       201.0f,   "t 201: the diamond's first leg"},
       {239.375f, 90,  0,    90 + 6.25, -3.125f,      240.0f,   "t 240: the diamond's last leg"},
       {240.375f, 90,  0,    90,        0,            160.0f,   "t 241: no window, the loop back to 160"},
-  };
+  });
   // clang-format on
-  for (const auto* l : {&layout640, &layout800}) {
-    layout = l;
-    const float dx = static_cast<float>(l->offsetX);
-    for (const Case& c : cases) {
-      boss5.moveTimer = c.timerBefore;
-      boss5.x = c.xBefore + dx;
-      boss5.y = c.yBefore;
-      Boss5Move();
-      EXPECT_EQ(boss5.x, c.x + dx) << c.what;
-      EXPECT_EQ(boss5.y, c.y) << c.what;
-      EXPECT_EQ(boss5.moveTimer, c.timer) << c.what;
-    }
-  }
 }
 
 // The defeat runs its explosions for 7 s of its timer, stops the music and
@@ -82,12 +64,7 @@ TEST_F(Stage5Test, BossScriptEdgesInBothLayouts) {
 TEST_F(Stage5Test, DefeatLeadsToTheEnding) {
   Rest();
   boss5.hp = 0.0f;
-  int frames = 0;
-  while (sceneState == kSceneStage5 && frames < 400) {
-    Boss5Draw();
-    ++frames;
-  }
-  EXPECT_EQ(frames, 113);  // the first timer past 70 at 0.625 a frame
+  EXPECT_EQ(stagetest::FramesInScene(Boss5Draw, kSceneStage5, 400), 113);  // the first timer past 70 at 0.625 a frame
   EXPECT_EQ(sceneState, kSceneEnding);
   EXPECT_EQ(zuDraw::transition.type, zuDraw::kTransitionJitterLines);
   EXPECT_EQ(boss5.hp, 1500.0f);
@@ -316,15 +293,6 @@ const std::vector<Probe>& Probes() {
   };
   return probes;
 }
-std::string MovedBy(const std::vector<int>& before) {
-  std::string moved;
-  for (size_t i = 0; i < Probes().size(); ++i) {
-    const int by = Probes()[i].value() - before[i];
-    if (by != 0) moved += std::string(moved.empty() ? "" : " ") + Probes()[i].name + "+" + std::to_string(by);
-  }
-  return moved;
-}
-
 TEST_F(Stage5SceneTest, AttackTimetableRowsByCounterAndLevel) {
   struct Case {
     int32_t counter;
@@ -360,7 +328,7 @@ TEST_F(Stage5SceneTest, AttackTimetableRowsByCounterAndLevel) {
     ShipAt(300.0f, 400.0f);
     const auto before = stagetest::Snapshot(Probes());
     Frames(1);
-    EXPECT_EQ(MovedBy(before), c.moved) << "counter " << c.counter << " level " << c.level;
+    EXPECT_EQ(stagetest::MovedBy(Probes(), before), c.moved) << "counter " << c.counter << " level " << c.level;
     EXPECT_EQ(boss5.attackCounter, c.after) << "counter " << c.counter << " level " << c.level;
   }
 }
@@ -396,12 +364,7 @@ TEST_F(Stage5SceneTest, TimeOutLeadsToTheEnding) {
   scrollPos = 11000.0f - 20.0f * kFrame;
   Frames(1);
   EXPECT_EQ(boss5.hp, 0.0f);
-  int frames = 1;
-  while (sceneState == kSceneStage5 && frames < 200) {
-    Frames(1);
-    ++frames;
-  }
-  EXPECT_EQ(frames, 57);
+  EXPECT_EQ(1 + stagetest::FramesInScene(Stage5Scene, kSceneStage5, 200), 57);
   EXPECT_EQ(sceneState, kSceneEnding);
   EXPECT_EQ(boss5.hp, 1500.0f);
 }

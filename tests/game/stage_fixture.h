@@ -17,6 +17,7 @@
 #include "game/shell/layout.h"
 #include "game/shell/resets.h"
 #include "game/shell/state.h"
+#include "game/stages/common/boss_records.h"
 #include "platform/platform.h"
 #include "tests/engine/draw_fixture.h"
 
@@ -104,6 +105,52 @@ inline std::set<std::string> Moved(const std::vector<Probe>& probes, const std::
   for (std::size_t i = 0; i < probes.size(); ++i)
     if (probes[i].value() != before[i]) moved.insert(probes[i].name);
   return moved;
+}
+
+// What one frame advanced among a list of probes, by how much:
+// "Spread2+1 Ring5+2".
+inline std::string MovedBy(const std::vector<Probe>& probes, const std::vector<int>& before) {
+  std::string moved;
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    const int by = probes[i].value() - before[i];
+    if (by != 0) moved += std::string(moved.empty() ? "" : " ") + probes[i].name + "+" + std::to_string(by);
+  }
+  return moved;
+}
+
+// One Move of a boss's script from a timer, at a place, in both layouts:
+// where it leaves the boss and its timer. The x values are those of the
+// 640×480 layout; the 800×600 layout moves every x by its offset.
+struct ScriptCase {
+  float timerBefore, xBefore, yBefore;
+  float x, y, timer;
+  const char* what;
+};
+inline void CheckBossScript(BossRecord& boss, void (*move)(), const std::vector<ScriptCase>& cases) {
+  for (const auto* l : {&layout640, &layout800}) {
+    layout = l;
+    const float dx = static_cast<float>(l->offsetX);
+    for (const ScriptCase& c : cases) {
+      boss.moveTimer = c.timerBefore;
+      boss.x = c.xBefore + dx;
+      boss.y = c.yBefore;
+      move();
+      EXPECT_EQ(boss.x, c.x + dx) << c.what << " (layout offset " << dx << ")";
+      EXPECT_EQ(boss.y, c.y) << c.what;
+      EXPECT_EQ(boss.moveTimer, c.timer) << c.what;
+    }
+  }
+  layout = &layout640;
+}
+
+// Calls of `frame` until the scene is no longer `scene`, at most `bound`.
+inline int FramesInScene(void (*frame)(), int scene, int bound) {
+  int frames = 0;
+  while (sceneState == scene && frames < bound) {
+    frame();
+    ++frames;
+  }
+  return frames;
 }
 
 }  // namespace stagetest

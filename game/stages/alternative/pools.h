@@ -161,24 +161,65 @@
   X(SmallExplosions, BossA4SmallExplosions, bossA4SmallExplosions,      BossExplosion, [6],   ResetBossExplosion,                     BossA4) \
   X(BigExplosions,   BossA4BigExplosions,   bossA4BigExplosions,        BossExplosion, [8],   ResetBossExplosion,                     BossA4)
 
+// Boss A5's last column holds each instance's constants: the boss core's
+// description, or a designated initialiser of the weapon template's.
 #define MOKSELA_BOSS_A5_POOLS(X) \
-  X(Boss,            BossA5,                bossA5,                    BossRecord,    ,     BossReset(1220.0f, BossHitWords::Keep), BossA5) \
+  X(Boss,            BossA5,                bossA5,                    BossRecord,    ,     BossReset(1220.0f, BossHitWords::Keep), BossA5, \
+      (kBossA5Core)) \
   X(LockTargets,     BossA5LockTargetsB,    bossA5LockTargetsB,        LockMarker,    [5],  ResetLockMarker,                        BossA5) \
   X(LockTargets,     BossA5LockTargetsA,    bossA5LockTargetsA,        LockMarker,    [5],  ResetLockMarker,                        BossA5) \
-  X(FallingSpread,   BossA5FallingSpread1,  bossA5FallingSpread1Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
-  X(FallingSpread,   BossA5FallingSpread2,  bossA5FallingSpread2Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
-  X(FallingSpread,   BossA5FallingSpread3,  bossA5FallingSpread3Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
-  X(FallingSpread,   BossA5FallingSpread4,  bossA5FallingSpread4Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
-  X(FallingSpread,   BossA5FallingSpread5,  bossA5FallingSpread5Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet1,         bossA5Pellet1Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet2,         bossA5Pellet2Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet3,         bossA5Pellet3Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet4,         bossA5Pellet4Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet5,         bossA5Pellet5Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet6,         bossA5Pellet6Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet7,         bossA5Pellet7Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet8,         bossA5Pellet8Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5) \
-  X(Pellet,          BossA5Pellet9,         bossA5Pellet9Shots,        FallingShot,   [4],  ResetBossFallingShot,                   BossA5) \
+  X(FallingSpread,   BossA5FallingSpread1,  bossA5FallingSpread1Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5, \
+      Spawn, ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .members = 5, .wrap = 230, \
+        .keys = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200}, .muzzleX = 230, .memberY = {110, 133, 140, 133, 110}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 130, .testsBomb = true, .box = {10, 30, 20, 30}, \
+        .style = SpreadStyle::FixedCell, .blit = SpreadBlit::Keyed, .picture = &imgVALL20, .cellWidth = 20, .cellHeight = 20})) \
+  X(FallingSpread,   BossA5FallingSpread2,  bossA5FallingSpread2Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5, \
+      Spawn, ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .members = 5, .wrap = 660, \
+        .keys = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}, .muzzleX = 180, .memberY = {60, 83, 90, 83, 60}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 120, .testsBomb = true, .box = {0, 20, 0, 20}, \
+        .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Keyed, .picture = &imgVAL402, .cellWidth = 40, .cellHeight = 40, .memberCells = {0, 1, 2, 3, 4}})) \
+  X(FallingSpread,   BossA5FallingSpread3,  bossA5FallingSpread3Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5, \
+      Spawn, ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .members = 5, .wrap = 660, \
+        .keys = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}, .muzzleX = 260, .memberY = {60, 83, 90, 83, 60}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 120, .testsBomb = true, .box = {0, 20, 0, 20}, \
+        .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Keyed, .picture = &imgVAL402, .cellWidth = 40, .cellHeight = 40, .memberCells = {0, 1, 2, 3, 4}})) \
+  X(FallingSpread,   BossA5FallingSpread4,  bossA5FallingSpread4Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5, \
+      Spawn, ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .members = 5, .wrap = 660, \
+        .keys = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}, .muzzleX = 100, .memberY = {60, 83, 90, 83, 60}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 120, .testsBomb = true, .box = {0, 20, 0, 20}, \
+        .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Keyed, .picture = &imgVAL402, .cellWidth = 40, .cellHeight = 40, .memberCells = {0, 1, 2, 3, 4}})) \
+  X(FallingSpread,   BossA5FallingSpread5,  bossA5FallingSpread5Shots, FallingShot,   [50], ResetBossFallingShot,                   BossA5, \
+      Spawn, ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .members = 5, .wrap = 660, \
+        .keys = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}, .muzzleX = 340, .memberY = {60, 83, 90, 83, 60}, \
+        .sideways = {-100, -50, 0, 50, 100}, .fall = 120, .testsBomb = true, .box = {0, 20, 0, 20}, \
+        .style = SpreadStyle::MemberCell, .blit = SpreadBlit::Keyed, .picture = &imgVAL402, .cellWidth = 40, .cellHeight = 40, .memberCells = {0, 1, 2, 3, 4}})) \
+  X(Pellet,          BossA5Pellet1,         bossA5Pellet1Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 232, .muzzleY = 200, .sideways = {-30, 30}, \
+        .fall = 140, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet2,         bossA5Pellet2Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 202, .muzzleY = 110, .sideways = {-30, 30}, \
+        .fall = 140, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet3,         bossA5Pellet3Shots,        FallingShot,   [2],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 262, .muzzleY = 110, .sideways = {-30, 30}, \
+        .fall = 140, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet4,         bossA5Pellet4Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 232, .muzzleY = 200, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet5,         bossA5Pellet5Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 182, .muzzleY = 150, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet6,         bossA5Pellet6Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 282, .muzzleY = 150, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet7,         bossA5Pellet7Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 152, .muzzleY = 110, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet8,         bossA5Pellet8Shots,        FallingShot,   [3],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 312, .muzzleY = 110, .sideways = {-39, 0, 39}, \
+        .fall = 120, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
+  X(Pellet,          BossA5Pellet9,         bossA5Pellet9Shots,        FallingShot,   [4],  ResetBossFallingShot,                   BossA5, \
+      ({.ownerX = &bossA5.x, .ownerY = &bossA5.y, .muzzleX = 232, .muzzleY = 200, .sideways = {-28, 28, -80, 80}, \
+        .fall = 110, .style = PelletStyle::Animated, .picture = &imgVAL1})) \
   X(SmallExplosions, BossA5SmallExplosions, bossA5SmallExplosions,     BossExplosion, [6],  ResetBossExplosion,                     BossA5) \
   X(BigExplosions,   BossA5BigExplosions,   bossA5BigExplosions,       BossExplosion, [8],  ResetBossExplosion,                     BossA5)
 // clang-format on
