@@ -108,6 +108,7 @@ TEST_F(StageFrameTest, DescriptionSwitches) {
     int stageFrameAfter;
     std::vector<std::string> order;
     const char* seen = "item from row 100, strip shows the bullet pass's mark";
+    int entered = 0;  // sceneEntered in the first frame
   };
   const std::vector<std::string> common = {"squadrons", "boss weapons", "bullets"};
   const Case cases[] = {
@@ -122,6 +123,11 @@ TEST_F(StageFrameTest, DescriptionSwitches) {
        "item from row 110, strip shows the bullet pass's mark"},
       {"the side panels after the HUD", [](StageDesc& d) { d.sidePanels = true; }, 1, 3, common,
        "item from row 100, strip shows the panel"},
+      {"music on the entered frame, stageFrame not counted", [](StageDesc& d) { d.musicOnEntry = true; }, 1, 0, common,
+       "item from row 100, strip shows the bullet pass's mark", 1},
+      {"music on entry, but no frame entered", [](StageDesc& d) { d.musicOnEntry = true; }, 0, 0, common},
+      {"the common shape on an entered frame", [](StageDesc&) {}, 1, 3, common,
+       "item from row 100, strip shows the bullet pass's mark", 1},
   };
   for (const Case& c : cases) {
     StageReset();
@@ -131,9 +137,11 @@ TEST_F(StageFrameTest, DescriptionSwitches) {
     const int opensBefore = Reported("midi open MIDI/LUVA3.MID");
     passes.clear();
     ItemAndPanels();
+    sceneEntered = c.entered;
     StageFrame(d);
     EXPECT_EQ(passes, c.order) << c.what;
     EXPECT_EQ(Seen(), c.seen) << c.what;
+    sceneEntered = 0;
     StageFrame(d);
     StageFrame(d);
     EXPECT_EQ(Reported("midi open MIDI/LUVA3.MID") - opensBefore, c.musicOpens) << c.what;

@@ -186,12 +186,13 @@ void StageFrame(const StageDesc& stage) {
     continuePrompt = 0;
     continueDeclined = 0;
   }
+  if (stage.musicOnEntry && sceneEntered != 0) zuSound::PlayMidi(stage.music, 1);
   if (paused != 0) {
     ContinueKeys(stage);
     return;
   }
 
-  if (stage.music != nullptr) {
+  if (stage.music != nullptr && !stage.musicOnEntry) {
     if (++stageFrame == 1) zuSound::PlayMidi(stage.music, 1);
     if (stageFrame > kStageFrameLimit) stageFrame = 0;
   }

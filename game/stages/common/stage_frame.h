@@ -164,6 +164,9 @@ struct StageDesc {
   // None: the stage has no MusicStart at all; it neither counts stageFrame
   // nor starts a piece, so whatever was playing plays on.
   const char* music = nullptr;
+  // Entry: the piece starts instead on the frame the scene is entered,
+  // paused or not, and there is no MusicStart: stageFrame is not counted.
+  bool musicOnEntry = false;
   float scrollSpeed;  // units of scrollPos a second
   StageScenery scenery;
   StageTable<SwarmSlot> swarm;
