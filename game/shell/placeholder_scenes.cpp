@@ -2,5 +2,4 @@
 // code replaces it here.
 #include "game/shell/scenes.h"
 
-void StageA2Scene() {}
 void StageA4Scene() {}

@@ -1,17 +1,24 @@
 // The alternative stage 2: the boss's movement script in both layouts with
 // its loop back to the entry, its flames, markers and defeat into stage 3;
-// its falling spreads, pellets and aimed rings from their muzzles.
+// its falling spreads, pellets and aimed rings from their muzzles; and the
+// stage script: music on entry, windows on the stage clock, the attack
+// timetable with its gate and cycle, and the time-out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/draw.h"
 #include "engine/sound.h"
+#include "game/enemies/families.h"
+#include "game/player/player.h"
 #include "game/shell/assets.h"
 #include "game/shell/scenes.h"
 #include "game/stages/alternative/bossA2.h"
 #include "game/stages/mark_hit.h"
+#include "game/stages/stage2/boss2.h"
 #include "tests/game/stage_fixture.h"
 
 namespace {
@@ -280,6 +287,151 @@ TEST_F(StageA2Test, AimedRingsLeaveOnTheirKeysAimedAtTheShip) {
   for (int i = 0; i < 40; ++i) BossA2AimedRing1Schedule();
   EXPECT_EQ(bossA2AimedRing1Shots[12].x, 210.0f);
   EXPECT_EQ(bossA2AimedRing1Shots[24].active, 0);
+}
+
+// ---- The stage script ----
+
+class StageA2SceneTest : public StageA2Test {
+ protected:
+  StageA2SceneTest() { ScenePlayWords(); }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) StageA2Scene();
+  }
+  // The boss at rest in its zone with the hit points and the counter one
+  // below the value this frame's timetable sees.
+  static void Fight(float hp, int32_t counter) {
+    Rest();
+    bossA2.hp = hp;
+    bossA2.attackCounter = counter - 1;
+    scrollPos = 2000.0f;
+  }
+};
+
+constexpr float kClockStep = 20.0f * kFrame;
+
+// The piece starts on the entered frame and never again; the stage counts
+// no frames of its own.
+TEST_F(StageA2SceneTest, MusicStartsOnTheEnteredFrameOnly) {
+  sceneEntered = 1;
+  Frames(1);
+  sceneEntered = 0;
+  Frames(5);
+  EXPECT_EQ(Reported("midi open MIDI/PIMO3.MID"), 1);
+  EXPECT_EQ(Reported("midi play"), 1);
+  EXPECT_EQ(stageFrame, 0);
+  EXPECT_FLOAT_EQ(scrollPos, 6 * kClockStep);
+}
+
+TEST_F(StageA2SceneTest, WindowsOnTheStageClock) {
+  const std::vector<stagetest::ClockCase> cases = {
+      {50.0f, [] { return gunshipTable[0].active == 1; }, false, "gunships at 50"},
+      {51.25f, [] { return gunshipTable[0].active == 1; }, true, "gunships past 50"},
+      {151.25f, [] { return lightFighterRTable[0].active == 1; }, true, "light fighters past 150"},
+      {701.25f, [] { return diverLTable[0].active == 1; }, true, "divers past 700"},
+      {98.75f, [] { return powerItemActive == 1; }, false, "no power item before 100"},
+      {100.0f, [] { return powerItemActive == 1; }, true, "power item at 100"},
+      {1050.0f, [] { return bossA2.moveTimer > 0.0f; }, false, "boss zone at 1050"},
+      {1051.25f, [] { return bossA2.x == 100.0f && bossA2.y == -380.0f; }, true, "boss above the screen past 1050"},
+      {11100.0f, [] { return bossA2.moveTimer > 0.0f; }, false, "boss zone at 11100"},
+  };
+  stagetest::CheckClockWindows(cases, kClockStep, StageA2Scene);
+}
+
+// What one frame of the attack timetable advanced or fired.
+const std::vector<stagetest::Probe>& Probes() {
+  static const std::vector<stagetest::Probe> probes = {
+      {"Boss2Spread1", [] { return boss2FallingSpread1Pool[0].volleyCounter; }},
+      {"Boss2Spread2", [] { return boss2FallingSpread2Pool[0].volleyCounter; }},
+      {"Boss2Pair1", [] { return boss2DroppedPair1Pool[0].volleyCounter; }},
+      {"Boss2Pair2", [] { return boss2DroppedPair2Pool[0].volleyCounter; }},
+      {"Spread1", [] { return bossA2FallingSpread1Shots[0].volleyCounter; }},
+      {"Spread2", [] { return bossA2FallingSpread2Shots[0].volleyCounter; }},
+      {"Spread3", [] { return bossA2FallingSpread3Shots[0].volleyCounter; }},
+      {"Spread4", [] { return bossA2FallingSpread4Shots[0].volleyCounter; }},
+      {"Spread5", [] { return bossA2FallingSpread5Shots[0].volleyCounter; }},
+      {"Ring1", [] { return bossA2AimedRing1Shots[0].volleyCounter; }},
+      {"Pellet1", [] { return bossA2Pellet1Shots[0].active; }},
+      {"Pellet2", [] { return bossA2Pellet2Shots[0].active; }},
+      {"Pellet3", [] { return bossA2Pellet3Shots[0].active; }},
+      {"Pellet5", [] { return bossA2Pellet5Shots[0].active; }},
+  };
+  return probes;
+}
+
+// The windows hold at both ends on the counter after its increment; the
+// pellets fire only outside game mode 1; at 1100 the counter goes back to
+// 0 after the rows have run.
+TEST_F(StageA2SceneTest, AttackTimetableRowsByCounter) {
+  struct Case {
+    int32_t counter;
+    int mode;
+    const char* moved;
+    int32_t after;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1,    1, "Boss2Spread1+1 Boss2Spread2+1", 1},
+      {100,  1, "Boss2Spread1+1 Boss2Spread2+1 Boss2Pair1+1 Boss2Pair2+1", 100},
+      {200,  1, "Boss2Pair1+1 Boss2Pair2+1 Spread2+1 Spread3+1", 200},
+      {300,  1, "Spread1+1 Spread2+1 Spread3+1", 300},
+      {375,  1, "", 375},
+      {380,  1, "Boss2Spread1+1 Boss2Spread2+1", 380},
+      {600,  1, "Boss2Spread1+1 Boss2Spread2+1 Spread4+1 Spread5+1", 600},
+      {750,  1, "Boss2Pair1+1 Boss2Pair2+1 Spread4+1 Spread5+1", 750},
+      {1000, 1, "Boss2Spread1+1 Boss2Spread2+1 Spread1+1", 1000},
+      {1100, 1, "Boss2Spread1+1 Boss2Spread2+1 Spread1+1", 0},
+      {50,   2, "Boss2Spread1+1 Boss2Spread2+1 Pellet1+1 Pellet5+1", 50},
+      {250,  2, "Spread2+1 Spread3+1 Pellet1+1 Pellet2+1 Pellet3+1 Pellet5+1", 250},
+      {550,  2, "Boss2Spread1+1 Boss2Spread2+1 Pellet1+1 Pellet2+1 Pellet5+1", 550},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    StageReset();
+    StageResetBosses();
+    gameMode = c.mode;
+    Fight(500.0f, c.counter);
+    const auto before = stagetest::Snapshot(Probes());
+    Frames(1);
+    EXPECT_EQ(stagetest::MovedBy(Probes(), before), c.moved) << "counter " << c.counter << " mode " << c.mode;
+    EXPECT_EQ(bossA2.attackCounter, c.after) << "counter " << c.counter << " mode " << c.mode;
+  }
+}
+
+// The stage-2 boss stays parked: what its spreads release starts below the
+// screen and is parked again before it is drawn.
+TEST_F(StageA2SceneTest, TheParkedStage2BossReleasesNothingThatStays) {
+  Fight(500.0f, 1);
+  Frames(20);  // counters 1 .. 20: the first group's key
+  EXPECT_EQ(boss2FallingSpread1Pool[0].volleyCounter, 20);
+  for (const FallingShot& s : boss2FallingSpread1Pool) EXPECT_EQ(s.active, 0);
+}
+
+// The timetable runs while 0 < hp < 590.
+TEST_F(StageA2SceneTest, AttackGateOpensBelow590) {
+  for (float hp : {600.0f, 590.0f, 0.0f}) {
+    Fight(hp, 100);
+    Frames(1);
+    EXPECT_EQ(bossA2.attackCounter, 99) << hp;
+    StageReset();
+    StageResetBosses();
+  }
+  Fight(589.0f, 100);
+  Frames(1);
+  EXPECT_EQ(bossA2.attackCounter, 100);
+}
+
+// From 11000 on the stage clock the boss is killed; the defeat runs once in
+// the first frame and twice in each later one, and stage 3 follows before
+// the window closes.
+TEST_F(StageA2SceneTest, TimeOutLeadsToStage3) {
+  Rest();
+  scrollPos = 11000.0f - kClockStep;
+  Frames(1);
+  EXPECT_EQ(bossA2.hp, 0.0f);
+  EXPECT_EQ(1 + stagetest::FramesInScene(StageA2Scene, kSceneStageA2, 200), 57);
+  EXPECT_EQ(sceneState, kSceneStage3);
+  EXPECT_EQ(Reported("scene 4 -> 5 transition 3 length 30"), 1);
+  EXPECT_EQ(bossA2.hp, 600.0f);
 }
 
 }  // namespace
