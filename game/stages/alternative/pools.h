@@ -66,7 +66,8 @@
   X(BigExplosions,   BossA2BigExplosions,   bossA2BigExplosions,       BossExplosion, [8],  ResetBossExplosion,                    BossA2)
 
 #define MOKSELA_BOSS_A4_POOLS(X) \
-  X(Boss,            BossA4,                bossA4,                     BossRecord,    ,      BossReset(1400.0f, BossHitWords::Keep), BossA4) \
+  X(Boss,            BossA4,                bossA4,                     BossRecord,    ,      BossReset(1400.0f, BossHitWords::Keep), BossA4, \
+      (kBossA4Core)) \
   X(LockTargets,     BossA4LockTargetsB,    bossA4LockTargetsB,         LockMarker,    [9],   ResetLockMarker,                        BossA4) \
   X(LockTargets,     BossA4LockTargetsA,    bossA4LockTargetsA,         LockMarker,    [9],   ResetLockMarker,                        BossA4) \
   X(AimedRing,       BossA4AimedRing1,      bossA4AimedRing1Shots,      RingShot,      [300], ResetRingShotNarrowAngle,               BossA4, \
