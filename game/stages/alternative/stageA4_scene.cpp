@@ -12,12 +12,10 @@
 #include "game/shell/background.h"
 #include "game/shell/scenes.h"
 #include "game/stages/alternative/bossA4.h"
+#include "game/stages/common/stage_calls.h"
 #include "game/stages/common/stage_frame.h"
 
 namespace {
-
-#define UD MOKSELA_UPDATE_DRAW
-#define MD MOKSELA_MOVE_DRAW
 
 // clang-format off
 
@@ -34,23 +32,13 @@ namespace {
   {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SpinnerRDropShot3Fire)}}
 #define WITH_LINES true
 
-// The side craft of one window, in their order: the left craft's hard-mode
-// drop shots come after its aimed shot, the right craft's first and third
-// around its second. Their aimed shots are fired but never moved or drawn
-// here: they wait unseen where they start until the next reset.
-#define SIDE_CRAFT(lo, hi)                                                                                        \
-  {.window = {lo, hi}, .calls = {C(SideCraftLSpawn), C(SideCraftLAimedShotFire)}},                                  \
-  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftLDropShot1Fire), C(SideCraftLDropShot2Fire)}}, \
-  {.window = {lo, hi}, .calls = {C(SideCraftLDropShot3Fire), C(SideCraftRSpawn), C(SideCraftRAimedShotFire)}},      \
-  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot1Fire)}},                             \
-  {.window = {lo, hi}, .calls = {C(SideCraftRDropShot2Fire)}},                                                      \
-  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot3Fire)}}
-
 // Every family the stage keeps on screen, then their wave windows on the
-// stage clock. The gunships are updated twice a frame, so they fall at twice
-// their own speed; in (200, 250) the right flank wing is spawned twice a
-// frame, so its launch counts step twice. The light fighters fly but are
-// never spawned.
+// stage clock. The gunships are updated twice a frame, so they fall at
+// twice their own speed; in (200, 250) the right flank wing is spawned
+// twice a frame, so its launch counts step twice. The light fighters fly
+// but are never spawned. The side craft's aimed shots are fired but never
+// moved or drawn here: they wait unseen where they start until the next
+// reset.
 constexpr StageRow kSquadrons[] = {
     {.calls = {C(GunshipUpdate), C(GunshipUpdate), C(GunshipDraw), UD(FlankDiverL), UD(FlankDiverR),
                UD(LightFighterL), UD(LightFighterR), UD(FlankWingL), UD(FlankWingR), UD(DiverTrainL),
@@ -75,7 +63,6 @@ constexpr StageRow kSquadrons[] = {
     SIDE_CRAFT(800, 900),
     SIDE_CRAFT(1000, 1200),
 };
-#undef SIDE_CRAFT
 #undef WITH_LINES
 #undef SPINNERS
 
@@ -99,17 +86,11 @@ constexpr StageRow kBullets[] = {
                MD(BottomWingRGradedLine2)}},
 };
 
-// The lock-on flights, after the hit pass: the enemy missiles and homing
-// shots, then this stage's boss, A before B.
+// The lock-on flights, after the hit pass.
 constexpr StageRow kLockFlights[] = {
-    {.calls = {C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove),
-               C(LockMissileSideCraftRMove), C(LockShotDiverLMove), C(LockShotDiverRMove), C(BossA4LockShotAMove),
-               C(BossA4LockShotBMove)}},
+    {.calls = {ENEMY_LOCK_FLIGHTS, BOSS_LOCK_FLIGHTS(BossA4)}},
 };
 // clang-format on
-
-#undef UD
-#undef MD
 
 // With the background on, its own strip alone (a picture the start-up
 // table never loads) and no streaks; with it off, the streaks alone.

@@ -38,3 +38,16 @@
   C(LockMissileSpinnerLMove), C(LockMissileSpinnerRMove), C(LockMissileSideCraftLMove), C(LockMissileSideCraftRMove), \
       C(LockShotDiverLMove), C(LockShotDiverRMove)
 #define BOSS_LOCK_FLIGHTS(Boss) C(Boss##LockShotAMove), C(Boss##LockShotBMove)
+
+// The side craft's rows of one window, in their order: the left craft's
+// hard-mode drop shots come after its aimed shot, the right craft's first
+// and third around its second.
+// clang-format off
+#define SIDE_CRAFT(lo, hi)                                                                                        \
+  {.window = {lo, hi}, .calls = {C(SideCraftLSpawn), C(SideCraftLAimedShotFire)}},                                  \
+  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftLDropShot1Fire), C(SideCraftLDropShot2Fire)}}, \
+  {.window = {lo, hi}, .calls = {C(SideCraftLDropShot3Fire), C(SideCraftRSpawn), C(SideCraftRAimedShotFire)}},      \
+  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot1Fire)}},                             \
+  {.window = {lo, hi}, .calls = {C(SideCraftRDropShot2Fire)}},                                                      \
+  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot3Fire)}}
+// clang-format on

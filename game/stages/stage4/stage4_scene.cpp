@@ -37,19 +37,6 @@ constexpr SwarmSlot kSwarm[] = {
     {.pattern = 8, .body = 4, .aimedLook = -1, .gradedLook = 0},
 };
 
-// A swarm slot spawned with its aimed shot, and with its graded line.
-
-// The side craft of one window, in their order: the left craft's hard-mode
-// drop shots come after its aimed shot, the right craft's first and third
-// around its second.
-#define SIDE_CRAFT(lo, hi)                                                                                        \
-  {.window = {lo, hi}, .calls = {C(SideCraftLSpawn), C(SideCraftLAimedShotFire)}},                                  \
-  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftLDropShot1Fire), C(SideCraftLDropShot2Fire)}}, \
-  {.window = {lo, hi}, .calls = {C(SideCraftLDropShot3Fire), C(SideCraftRSpawn), C(SideCraftRAimedShotFire)}},      \
-  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot1Fire)}},                             \
-  {.window = {lo, hi}, .calls = {C(SideCraftRDropShot2Fire)}},                                                      \
-  {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot3Fire)}}
-
 // Every family the stage keeps on screen, each followed by its wave
 // windows on the stage clock. No spinner is spawned, but they fly.
 constexpr StageRow kSquadrons[] = {
@@ -88,7 +75,6 @@ constexpr StageRow kSquadrons[] = {
     {.window = {400, 500},   .calls = {C(DiverRSpawn)}},
     {.window = {1180, 1260}, .calls = {C(DiverRSpawn)}},
 };
-#undef SIDE_CRAFT
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
