@@ -5,9 +5,9 @@
 # its entered frame and spawn both spinner trios in their first window; the
 # boss must enter, rest at its place (x 90, or 170 on the 800×600 layout)
 # and, once the ship's shots have worn it below 1380 hit points, run its
-# attack timetable; worn down to a few hit points it must be destroyed by
-# the shots, stop the music and hand over to stage 5 with a 30-frame
-# type-3 transition.
+# attack timetable, which opens with a pair of lightning chains; worn down
+# to a few hit points it must be destroyed by the shots, stop the music and
+# hand over to stage 5 with a 30-frame type-3 transition.
 . "$(dirname "$0")/scenario.sh"
 
 cat >"$tmp/play.txt" <<'S'
@@ -24,6 +24,9 @@ cat >"$tmp/play.txt" <<'S'
 170 set scrollPos 1249
 250 set bossA4.moveTimer 134
 300 print bossA4.x bossA4.y
+# The ship's shots have opened the attack gate: the first pair of lightning
+# chains is in flight, the wider ones are not fired yet.
+340 print bossA4.attackCounter bossA4LightningChain1Shots[0].active bossA4LightningChain2Shots[0].active bossA4LightningChain3Shots[0].active
 400 print bossA4.attackCounter
 400 set bossA4.hp 5
 S
@@ -42,6 +45,10 @@ for layout in 640 800; do
   [ "$layout" = 800 ] && x=170
   rest=$(grep '^pass=300 ' "$out")
   [ "$rest" = "pass=300 bossA4.x=$x bossA4.y=0" ] || fail "layout $layout: the boss is not at rest at ($x, 0): $rest"
+  chains=$(grep '^pass=340 ' "$out")
+  [[ $chains =~ ^pass=340\ bossA4\.attackCounter=([0-9]+)\ bossA4LightningChain1Shots\[0\]\.active=1\ bossA4LightningChain2Shots\[0\]\.active=1\ bossA4LightningChain3Shots\[0\]\.active=0$ ]] &&
+    [ "${BASH_REMATCH[1]}" -ge 30 ] && [ "${BASH_REMATCH[1]}" -le 100 ] ||
+    fail "layout $layout: the first lightning chains are not in flight: $chains"
   counter=$(sed -n 's/^pass=400 bossA4.attackCounter=\([0-9]*\)$/\1/p' "$out")
   [ -n "$counter" ] && [ "$counter" -gt 0 ] || fail "layout $layout: the attack timetable never ran (counter '$counter')"
   next=$(sed -n 's/^event pass=\([0-9]*\) scene 7 -> 8 transition 3 length 30$/\1/p' "$out")

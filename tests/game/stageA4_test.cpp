@@ -255,6 +255,80 @@ TEST_F(StageA4Test, BossZoneAttackGateAndCycle) {
   }
 }
 
+// What one frame of the attack timetable did: which chains it fired (their
+// first point set off) and which schedules it counted, by how much.
+const std::vector<stagetest::Probe>& AttackProbes() {
+  static const std::vector<stagetest::Probe> probes = {
+      {"Chain1", [] { return bossA4LightningChain1Shots[0].active; }},
+      {"Chain2", [] { return bossA4LightningChain2Shots[0].active; }},
+      {"Chain3", [] { return bossA4LightningChain3Shots[0].active; }},
+      {"Chain4", [] { return bossA4LightningChain4Shots[0].active; }},
+      {"Chain5", [] { return bossA4LightningChain5Shots[0].active; }},
+      {"Chain6", [] { return bossA4LightningChain6Shots[0].active; }},
+      {"Spread1", [] { return bossA4FallingSpread1Shots[0].volleyCounter; }},
+      {"Spread2", [] { return bossA4FallingSpread2Shots[0].volleyCounter; }},
+      {"Spread3", [] { return bossA4FallingSpread3Shots[0].volleyCounter; }},
+      {"Spread4", [] { return bossA4FallingSpread4Shots[0].volleyCounter; }},
+      {"Spread5", [] { return bossA4FallingSpread5Shots[0].volleyCounter; }},
+      {"Spread6", [] { return bossA4FallingSpread6Shots[0].volleyCounter; }},
+      {"Spread7", [] { return bossA4FallingSpread7Shots[0].volleyCounter; }},
+      {"Pair1", [] { return bossA4DroppedPair1Shots[0].volleyCounter; }},
+      {"Pair2", [] { return bossA4DroppedPair2Shots[0].volleyCounter; }},
+      {"Ring1", [] { return bossA4AimedRing1Shots[0].volleyCounter; }},
+  };
+  return probes;
+}
+std::string MovedBy(const std::vector<int>& before) {
+  std::string moved;
+  for (size_t i = 0; i < AttackProbes().size(); ++i) {
+    const int by = AttackProbes()[i].value() - before[i];
+    if (by != 0) moved += std::string(moved.empty() ? "" : " ") + AttackProbes()[i].name + "+" + std::to_string(by);
+  }
+  return moved;
+}
+
+// Rows by the counter after the frame's increment, windows closed at both
+// ends; at 1610 no window holds and the counter goes back to 0.
+TEST_F(StageA4Test, AttackTimetableRows) {
+  struct Case {
+    int32_t counter;
+    const char* moved;
+    int32_t after;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1,    "Pair1+1 Pair2+1", 1},
+      {30,   "Chain1+1 Chain2+1 Pair1+1 Pair2+1", 30},
+      {100,  "Chain1+1 Chain2+1 Spread1+1 Pair1+1 Pair2+1", 100},
+      {170,  "Pair1+1 Pair2+1", 170},
+      {171,  "", 171},
+      {240,  "Chain1+1 Chain2+1 Chain3+1 Chain4+1 Chain5+1 Chain6+1", 240},
+      {340,  "Chain5+1 Chain6+1", 340},
+      {450,  "Chain1+1 Chain2+1 Chain3+1 Chain4+1 Chain5+1 Chain6+1 Spread6+1 Spread7+1 Ring1+1", 450},
+      {600,  "Spread6+1 Spread7+1 Pair1+1 Pair2+1 Ring1+1", 600},
+      {900,  "Chain1+1 Chain2+1 Spread1+1 Spread2+1 Spread3+1 Spread4+1 Spread5+1 Pair1+1 Pair2+1", 900},
+      {950,  "Chain1+1 Chain2+1 Chain3+1 Chain4+1 Chain5+1 Chain6+1 Spread2+1 Spread3+1 Spread4+1 Spread5+1 "
+             "Pair1+1 Pair2+1", 950},
+      {1500, "Spread2+1 Spread3+1 Spread4+1 Spread5+1 Pair1+1 Pair2+1 Ring1+1", 1500},
+      {1600, "Ring1+1", 1600},
+      {1610, "", 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    StageReset();
+    StageResetBosses();
+    BossAtRest();
+    ShipAt(300.0f, 400.0f);
+    scrollPos = 2000.0f;
+    bossA4.hp = 1000.0f;
+    bossA4.attackCounter = c.counter - 1;
+    const auto before = stagetest::Snapshot(AttackProbes());
+    Frames(1);
+    EXPECT_EQ(MovedBy(before), c.moved) << "counter " << c.counter;
+    EXPECT_EQ(bossA4.attackCounter, c.after) << "counter " << c.counter;
+  }
+}
+
 // From 11000 on the stage clock the boss is killed; the defeat runs once in
 // the first frame and twice in each later one, and stage 5 follows long
 // before the window closes.

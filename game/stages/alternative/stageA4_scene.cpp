@@ -68,6 +68,68 @@ constexpr StageRow kSquadrons[] = {
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
+#define CHAINS_12 C(BossA4LightningChain1Fire), C(BossA4LightningChain2Fire)
+#define CHAINS_34 C(BossA4LightningChain3Fire), C(BossA4LightningChain4Fire)
+#define CHAINS_56 C(BossA4LightningChain5Fire), C(BossA4LightningChain6Fire)
+#define PAIRS C(BossA4DroppedPair1Schedule), C(BossA4DroppedPair2Schedule)
+#define SPREAD(n) C(BossA4FallingSpread##n##Schedule)
+
+// The cycle opens with the dropped pairs, the chains at 12 degrees either
+// side of the ship's bearing and falling spread 1; the chain fan widens to
+// 24 and 36 degrees; the aimed ring and spreads 6 and 7 join, then the
+// pairs and spreads 4, 5, 1, 2 and 3; a long barrage of all six chains over
+// spreads 4, 5, 2 and 3; and the pairs and the ring close it. No routine
+// stands in two windows that hold at once, so none counts twice in a frame.
+// Count 0 is never seen: the window from 0 runs from 1.
+constexpr AttackRow kAttacks[] = {
+    {.lo = 30,   .hi = 100,  .calls = {CHAINS_12}},
+    {.lo = 100,  .hi = 150,  .calls = {SPREAD(1)}},
+    {.lo = 0,    .hi = 170,  .calls = {PAIRS}},
+    {.lo = 200,  .hi = 300,  .calls = {CHAINS_12}},
+    {.lo = 220,  .hi = 320,  .calls = {CHAINS_34}},
+    {.lo = 240,  .hi = 340,  .calls = {CHAINS_56}},
+    {.lo = 360,  .hi = 500,  .calls = {CHAINS_12}},
+    {.lo = 370,  .hi = 510,  .calls = {CHAINS_34}},
+    {.lo = 380,  .hi = 520,  .calls = {CHAINS_56}},
+    {.lo = 450,  .hi = 600,  .calls = {C(BossA4AimedRing1Schedule)}},
+    {.lo = 400,  .hi = 600,  .calls = {SPREAD(6)}},
+    {.lo = 400,  .hi = 600,  .calls = {SPREAD(7)}},
+    {.lo = 600,  .hi = 950,  .calls = {PAIRS}},
+    {.lo = 650,  .hi = 900,  .calls = {SPREAD(4)}},
+    {.lo = 650,  .hi = 900,  .calls = {SPREAD(5)}},
+    {.lo = 700,  .hi = 900,  .calls = {SPREAD(1)}},
+    {.lo = 800,  .hi = 950,  .calls = {SPREAD(2)}},
+    {.lo = 800,  .hi = 950,  .calls = {SPREAD(3)}},
+    {.lo = 900,  .hi = 1300, .calls = {CHAINS_12}},
+    {.lo = 910,  .hi = 1310, .calls = {CHAINS_34}},
+    {.lo = 920,  .hi = 1320, .calls = {CHAINS_56}},
+    {.lo = 950,  .hi = 1500, .calls = {SPREAD(4)}},
+    {.lo = 950,  .hi = 1500, .calls = {SPREAD(5)}},
+    {.lo = 1100, .hi = 1500, .calls = {SPREAD(2)}},
+    {.lo = 1100, .hi = 1500, .calls = {SPREAD(3)}},
+    {.lo = 1450, .hi = 1550, .calls = {PAIRS}},
+    {.lo = 1150, .hi = 1600, .calls = {C(BossA4AimedRing1Schedule)}},
+};
+#undef SPREAD
+#undef PAIRS
+#undef CHAINS_56
+#undef CHAINS_34
+#undef CHAINS_12
+
+// The boss's weapon pools, every frame in and out of the boss zone, so that
+// shots in flight finish their course. The pellets are never fired: their
+// parked records are moved and drawn all the same.
+constexpr StageRow kBossWeapons[] = {
+    {.calls = {MD(BossA4FallingSpread4), MD(BossA4FallingSpread5), MD(BossA4FallingSpread2), MD(BossA4FallingSpread3),
+               MD(BossA4FallingSpread6), MD(BossA4FallingSpread7), MD(BossA4FallingSpread1), MD(BossA4LightningChain1),
+               MD(BossA4LightningChain2), MD(BossA4LightningChain3), MD(BossA4LightningChain4),
+               MD(BossA4LightningChain5)}},
+    {.calls = {MD(BossA4LightningChain6), MD(BossA4AimedRing1), MD(BossA4Pellet1), MD(BossA4Pellet2), MD(BossA4Pellet3),
+               MD(BossA4Pellet4), MD(BossA4Pellet5), MD(BossA4Pellet6), MD(BossA4Pellet7), MD(BossA4Pellet8),
+               MD(BossA4Pellet9), MD(BossA4DroppedPair1)}},
+    {.calls = {MD(BossA4DroppedPair2)}},
+};
+
 // The bullets of the families above; the light fighters' shots move once
 // more outside game mode 1. The wings' graded lines come last: this stage
 // spawns no wing, so those pools stay empty.
@@ -108,10 +170,10 @@ constexpr StageDesc kStageA4 = {
              .attackGate = 1380,
              .cycle = {.level1 = 1610, .level2 = 1610, .level3 = 1610},
              .timeOut = {11000, 11100}},
-    .attacks = {},
+    .attacks = TableOf(kAttacks),
     .squadrons = TableOf(kSquadrons),
     .items = TableOf(kItems),
-    .bossWeapons = {},
+    .bossWeapons = TableOf(kBossWeapons),
     .bullets = TableOf(kBullets),
     .continueBombs = 5,
     .lockFlights = TableOf(kLockFlights),
