@@ -1,8 +1,8 @@
 // Alternative stage 4: the boss's entry, rest, sways, diamond and loop in
 // both layouts, its three flames, its markers (only the B array shows) and
-// its defeat into stage 5; the stage script's music on entry, its waves (the right flank wing
-// spawned twice a frame in its window, the spinners), its attack gate and
-// its time-out.
+// its defeat into stage 5; the stage script's music on entry, its waves
+// (the right flank wing spawned twice a frame in its window, the spinners),
+// its attack gate, cycle and timetable rows, and its time-out.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -47,14 +47,8 @@ class StageA4Test : public stagetest::StageTest {
 // Frames of 1/16 s step the move timer by 0.625, so frame n holds t = 0.625 n
 // until the loop; the boss descends 5 px a frame, sways 5 px and flies the
 // diamond 6.25 px across and 3.125 px down or up a frame.
-struct Checkpoint {
-  int frame;
-  float x, y;
-  const char* what;
-};
-
 // clang-format off
-constexpr Checkpoint kScript[] = {
+constexpr stagetest::BossCheckpoint kScript[] = {
     {1,   90,     -400,    "t 0.625: placed above the screen"},
     {144, 90,     -400,    "t 90: still placed"},
     {145, 90,     -400,    "t 90.625: between windows"},
@@ -79,14 +73,9 @@ TEST_F(StageA4Test, BossEntersRestsSwaysFliesTheDiamondAndLoopsTo151InBothLayout
   for (const auto* l : {&layout640, &layout800}) {
     layout = l;
     StageResetBosses();
-    const float dx = static_cast<float>(l->offsetX);
-    int done = 0;
-    for (const Checkpoint& p : kScript) {
-      for (; done < p.frame; ++done) BossA4Move();
-      EXPECT_EQ(bossA4.x, p.x + dx) << "frame " << p.frame << ": " << p.what;
-      EXPECT_EQ(bossA4.y, p.y) << "frame " << p.frame << ": " << p.what;
-    }
+    stagetest::CheckBossScript(kScript, BossA4Move, bossA4);
     EXPECT_EQ(bossA4.moveTimer, 151.0f);
+    const float dx = static_cast<float>(l->offsetX);
     BossA4Move();  // t 151.625: the hold again, no new entry
     EXPECT_EQ(bossA4.x, 90 + dx);
     EXPECT_EQ(bossA4.y, 0.0f);

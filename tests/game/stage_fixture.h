@@ -89,6 +89,26 @@ inline void CheckClockWindows(const std::vector<ClockCase>& cases, float step, v
   }
 }
 
+// Where a boss stands after a count of its Move calls from the reset, with
+// x in the 640×480 layout.
+struct BossCheckpoint {
+  int frame;
+  float x, y;
+  const char* what;
+};
+// Runs the boss's Move from where it stands (the reset) in the layout set
+// now, checking each checkpoint in turn; x is moved by the layout's offset.
+template <std::size_t N>
+void CheckBossScript(const BossCheckpoint (&points)[N], void (*move)(), const BossRecord& boss) {
+  const float dx = static_cast<float>(layout->offsetX);
+  int done = 0;
+  for (const BossCheckpoint& p : points) {
+    for (; done < p.frame; ++done) move();
+    EXPECT_EQ(boss.x, p.x + dx) << "frame " << p.frame << ": " << p.what;
+    EXPECT_EQ(boss.y, p.y) << "frame " << p.frame << ": " << p.what;
+  }
+}
+
 // A word a frame may change (a schedule's counter, a line's flight), by name;
 // which of a list of them one frame changed.
 struct Probe {
