@@ -214,6 +214,19 @@ TEST_F(StageA4Test, WaveWindows) {
   }
 }
 
+// Between the windows a gunship in flight falls at twice its own speed: the
+// squadron pass updates the gunships twice a frame.
+TEST_F(StageA4Test, GunshipsFallAtTwiceTheirSpeed) {
+  gunshipTable[0].active = 1;
+  gunshipTable[0].x = 300.0f;
+  gunshipTable[0].y = 100.0f;
+  gunshipTable[0].vy = 80.0f;
+  scrollPos = 1220.0f;
+  Frames(1);
+  EXPECT_EQ(gunshipTable[0].y, 100.0f + 2 * 80.0f * kFrame);
+  EXPECT_EQ(gunshipTable[0].x, 300.0f);
+}
+
 // The boss zone opens past 1250; the timetable runs while 0 < hp < 1380,
 // and the counter goes back to 0 once it has reached 1610.
 TEST_F(StageA4Test, BossZoneAttackGateAndCycle) {
