@@ -5,8 +5,6 @@
 // its attack gate, cycle and timetable rows, and its time-out.
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include "engine/draw.h"
@@ -73,7 +71,7 @@ TEST_F(StageA4Test, BossEntersRestsSwaysFliesTheDiamondAndLoopsTo151InBothLayout
   for (const auto* l : {&layout640, &layout800}) {
     layout = l;
     StageResetBosses();
-    stagetest::CheckBossScript(kScript, BossA4Move, bossA4);
+    stagetest::CheckBossScriptFromReset(kScript, BossA4Move, bossA4);
     EXPECT_EQ(bossA4.moveTimer, 151.0f);
     const float dx = static_cast<float>(l->offsetX);
     BossA4Move();  // t 151.625: the hold again, no new entry
@@ -126,13 +124,8 @@ TEST_F(StageA4Test, DefeatLeadsToStage5) {
   zuSound::PlayMidi("MIDI/MKS.MID", 1);
   BossAtRest();
   bossA4.hp = 0.0f;
-  int frames = 0;
-  while (sceneState == kSceneStageA4 && frames < 200) {
-    BossA4Draw();
-    ++frames;
-  }
+  EXPECT_EQ(stagetest::FramesInScene(BossA4Draw, kSceneStageA4, 200), 113);  // the clock passes 70 on its 113th step
   EXPECT_EQ(sceneState, kSceneStage5);
-  EXPECT_EQ(frames, 113);  // the clock passes 70 on the 113th step of 0.625
   EXPECT_EQ(Reported("midi stop"), 1);
   EXPECT_EQ(zuDraw::transition.type, zuDraw::kTransitionJitterLines);
   EXPECT_EQ(zuDraw::transition.length, 30);
@@ -280,14 +273,6 @@ const std::vector<stagetest::Probe>& AttackProbes() {
   };
   return probes;
 }
-std::string MovedBy(const std::vector<int>& before) {
-  std::string moved;
-  for (size_t i = 0; i < AttackProbes().size(); ++i) {
-    const int by = AttackProbes()[i].value() - before[i];
-    if (by != 0) moved += std::string(moved.empty() ? "" : " ") + AttackProbes()[i].name + "+" + std::to_string(by);
-  }
-  return moved;
-}
 
 // Rows by the counter after the frame's increment, windows closed at both
 // ends; at 1610 no window holds and the counter goes back to 0.
@@ -326,7 +311,7 @@ TEST_F(StageA4Test, AttackTimetableRows) {
     bossA4.attackCounter = c.counter - 1;
     const auto before = stagetest::Snapshot(AttackProbes());
     Frames(1);
-    EXPECT_EQ(MovedBy(before), c.moved) << "counter " << c.counter;
+    EXPECT_EQ(stagetest::MovedBy(AttackProbes(), before), c.moved) << "counter " << c.counter;
     EXPECT_EQ(bossA4.attackCounter, c.after) << "counter " << c.counter;
   }
 }
@@ -339,12 +324,7 @@ TEST_F(StageA4Test, TimeOutLeadsToStage5) {
   scrollPos = 11000.0f - kClockStep;
   Frames(1);
   EXPECT_EQ(bossA4.hp, 0.0f);
-  int frames = 1;
-  while (sceneState == kSceneStageA4 && frames < 200) {
-    Frames(1);
-    ++frames;
-  }
-  EXPECT_EQ(frames, 57);
+  EXPECT_EQ(1 + stagetest::FramesInScene(StageA4Scene, kSceneStageA4, 200), 57);
   EXPECT_EQ(sceneState, kSceneStage5);
   EXPECT_EQ(bossA4.hp, 1400.0f);
 }

@@ -99,7 +99,7 @@ struct BossCheckpoint {
 // Runs the boss's Move from where it stands (the reset) in the layout set
 // now, checking each checkpoint in turn; x is moved by the layout's offset.
 template <std::size_t N>
-void CheckBossScript(const BossCheckpoint (&points)[N], void (*move)(), const BossRecord& boss) {
+void CheckBossScriptFromReset(const BossCheckpoint (&points)[N], void (*move)(), const BossRecord& boss) {
   const float dx = static_cast<float>(layout->offsetX);
   int done = 0;
   for (const BossCheckpoint& p : points) {
