@@ -64,10 +64,12 @@ void BM_StageOneScenery(benchmark::State& state) {
 BENCHMARK(BM_StageOneScenery)->Unit(benchmark::kMicrosecond);
 
 // One strip whose 5000 tiles all lie off the screen: the cost of rejecting
-// them, the bulk of every strip update.
+// them, the bulk of every strip update. So far up that a frame's move is
+// lost in the rounding, they stay off the screen however many times the
+// benchmark runs the update.
 void BM_StripAllTilesOffScreen(benchmark::State& state) {
   Scenery scenery;
-  for (BackTile& t : backStrip1) t.y = -100000.0f;
+  for (BackTile& t : backStrip1) t.y = -1.0e9f;
   for (auto _ : state) {
     BackStrip1Update();
     benchmark::ClobberMemory();

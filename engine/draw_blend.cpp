@@ -79,7 +79,7 @@ int RunPass(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
     h = std::max<int64_t>(0, std::min<int64_t>(h, source->Height() - st));
   }
 
-  uint16_t* srcBits = nullptr;
+  const uint16_t* srcBits = nullptr;
   uint16_t* dstBits = nullptr;
   int srcPitchBytes = 0, dstPitchBytes = 0;
   if (!LockBoth(source, &srcBits, &srcPitchBytes, target, &dstBits, &dstPitchBytes)) return 0;
@@ -99,6 +99,7 @@ int RunPass(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
   p.srcBase = srcBits;
   p.srcWidth = source->Width();
   p.srcHeight = source->Height();
+  p.source = source;
   p.dstBase = dstBits;
   p.dstWidth = target->Width();
   p.dstHeight = target->Height();
@@ -152,6 +153,25 @@ int BlendRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
   });
 }
 
+// The pass with a whole-row function that leaves the destination alone
+// wherever the source is 0: each row's runs of other pixels are all it needs
+// to see, where the picture has a table of them.
+template <class Row, class RunsRow>
+int BlendRuns(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Row row, RunsRow runsRow,
+              int runCost) {
+  return fx::RunPass(x, y, object, srcLeft, srcTop, srcRight, srcBottom, SourceFit::Trim, [&](const Pass& p) {
+    const plat::RunTable* runs = p.source->RunsOf(0);
+    for (int j = 0; j < p.h; ++j) {
+      const uint16_t* s = p.src + static_cast<ptrdiff_t>(j) * p.srcPitch;
+      uint16_t* d = p.dst + static_cast<ptrdiff_t>(j) * p.dstPitch;
+      if (runs && runs->Pays(p.srcTop + j, p.w, runCost))
+        runsRow(d, s, runs->RowBegin(p.srcTop + j), runs->RowEnd(p.srcTop + j), p.srcLeft, p.srcLeft + p.w);
+      else
+        row(d, s, p.w);
+    }
+  });
+}
+
 // Halving the whole pixel and masking with halfMask halves every channel at
 // once; the two halves then add without carrying into the next field.
 ZU_VECTOR_CLONES void TranslucentRow(uint16_t* __restrict d, const uint16_t* __restrict s, int n, uint16_t half) {
@@ -162,31 +182,29 @@ ZU_VECTOR_CLONES void TranslucentRow(uint16_t* __restrict d, const uint16_t* __r
   }
 }
 
-// Saturating add of two field values placed at the top of a 16-bit lane
-// (or of every lane of a vector): a carry out of the lane means the sum
-// passed 31. Results come back through a reference, as wide vectors must.
-template <class V>
-inline void AddTop(V& sum, const V& a, const V& b) {
-  sum = a + b;
-  if constexpr (std::is_same_v<V, uint16_t>)
-    sum = sum < a ? uint16_t{0xFFFF} : sum;
-  else
-    sum |= reinterpret_cast<V>(sum < a);
-}
-
-// The additive table lookup worked out for the 5-6-5 layout: each 5-bit
-// channel (green without its lowest bit) is moved to the top of the lane,
-// added with saturation and moved back. Gives the table's values exactly.
+// The additive table lookup worked out for the 5-6-5 layout: a saturating
+// add of each 5-bit channel (green without its lowest bit, which comes out
+// 0), all three at once within the 16-bit lane (or every lane of a vector).
+// The fields' low four bits add without reaching the next field; the top
+// bit of each sum and the carry out of it follow from the top bits of both
+// values, and a carry fills its field with ones. Gives the table's values
+// exactly, for every pair of pixels.
 template <class V>
 inline void Additive565(V& out, const V& a, const V& b) {
-  V r, g, bl;
-  AddTop<V>(r, a & 0xF800, b & 0xF800);
-  AddTop<V>(g, (a << 5) & 0xF800, (b << 5) & 0xF800);
-  AddTop<V>(bl, a << 11, b << 11);
-  out = (r & 0xF800) | ((g & 0xF800) >> 5) | (bl >> 11);
+  constexpr uint16_t kTop = 0x8410;   // the top bit of each field
+  constexpr uint16_t kKeep = 0xFFDF;  // every field bit (green's lowest is not one)
+  const V x = a & kKeep, y = b & kKeep;
+  const V low = (x & static_cast<uint16_t>(~kTop)) + (y & static_cast<uint16_t>(~kTop));
+  const V sum = low ^ ((x ^ y) & kTop);
+  const V carry = ((x & y) | ((x | y) & ~sum)) & kTop;
+  // A carry out of bit k fills bits k − 4 … k: 2^(k+1) − 2^(k−4), modulo
+  // 2^16 for red's bit 15.
+  const V full = static_cast<V>(static_cast<V>(carry << 1) - static_cast<V>(carry >> 4));
+  out = sum | full;
 }
 
-ZU_VECTOR_CLONES void Additive565Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
+// The row loop, inlined into each copy of the two functions below.
+PLAT_ROW_INLINE void Additive565Cells(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
   plat::PixelRow(
       d, s, n,
       [](auto& b, const auto& a) {
@@ -201,6 +219,24 @@ ZU_VECTOR_CLONES void Additive565Row(uint16_t* __restrict d, const uint16_t* __r
         Additive565<uint16_t>(sum, a, b);
         return a != 0 ? sum : b;
       });
+}
+
+ZU_VECTOR_CLONES void Additive565Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
+  Additive565Cells(d, s, n);
+}
+
+// What a run costs the additive blend, in pixels of a whole row: the blend
+// is dear per pixel, so even short runs beat the row of vectors.
+constexpr int kAdditiveRunCost = 8;
+
+// The runs of a row cut to columns [left, right), blended; d and s point at
+// column left.
+ZU_VECTOR_CLONES void Additive565Runs(uint16_t* __restrict d, const uint16_t* __restrict s, const plat::PixelRun* r,
+                                      const plat::PixelRun* end, int left, int right) {
+  for (; r != end && r->begin < right; ++r) {
+    const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, right);
+    if (b < e) Additive565Cells(d + (b - left), s + (b - left), e - b);
+  }
 }
 
 // True when the screen is 5-6-5 and the blend tables are built (they are
@@ -299,7 +335,9 @@ int DrawObjectTranslucent(int x, int y, int object, int srcLeft, int srcTop, int
 }
 
 int DrawObjectAdditive(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
-  if (Additive565Applies()) return BlendRows(x, y, object, srcLeft, srcTop, srcRight, srcBottom, Additive565Row);
+  if (Additive565Applies())
+    return BlendRuns(x, y, object, srcLeft, srcTop, srcRight, srcBottom, Additive565Row, Additive565Runs,
+                     kAdditiveRunCost);
   return Blend(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
                [](uint16_t s, uint16_t d) { return AddLevel(s, d, 0); });
 }

@@ -146,6 +146,7 @@ struct Pass {
   int srcWidth = 0, srcHeight = 0;
   uint16_t* dstBase = nullptr;
   int dstWidth = 0, dstHeight = 0;
+  const plat::Surface* source = nullptr;  // the object's surface, for its run tables
 };
 
 // How the source rectangle is kept inside the object's surface.
@@ -177,11 +178,11 @@ int RunPass(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
 Rect ScreenClip();
 plat::Surface* ObjectSurface(int object);
 
-// Locks the source, then the target; when the second lock fails the first
-// is undone. False when either failed.
-inline bool LockBoth(plat::Surface* source, uint16_t** srcBits, int* srcPitchBytes, plat::Surface* target,
+// Locks the source for reading, then the target; when the second lock fails
+// the first is undone. False when either failed.
+inline bool LockBoth(plat::Surface* source, const uint16_t** srcBits, int* srcPitchBytes, plat::Surface* target,
                      uint16_t** dstBits, int* dstPitchBytes) {
-  if (source->Lock(srcBits, srcPitchBytes) != plat::Status::Ok) return false;
+  if (source->LockRead(srcBits, srcPitchBytes) != plat::Status::Ok) return false;
   if (target->Lock(dstBits, dstPitchBytes) != plat::Status::Ok) {
     source->Unlock();
     return false;

@@ -155,7 +155,7 @@ int Turned(const TurnCall& a) {
   if (a.destTop < c.top) y0 = int64_t{c.top} - a.destTop;
   if (x1 < x0 || y1 < y0) return 1;
 
-  uint16_t* srcBits = nullptr;
+  const uint16_t* srcBits = nullptr;
   uint16_t* dstBits = nullptr;
   int srcPitchBytes = 0, dstPitchBytes = 0;
   if (!fx::LockBoth(source, &srcBits, &srcPitchBytes, target, &dstBits, &dstPitchBytes)) return 0;

@@ -145,7 +145,8 @@ int DrawWarpMap(int x, int y, int offsetU, int offsetV, int object) {
   if (!texture || !target) return 0;
   // A texture smaller than the map was built for would be read past its end.
   if (texture->Width() < warpTexWidth || texture->Height() < warpTexHeight) return 0;
-  uint16_t *srcBits = nullptr, *dstBits = nullptr;
+  const uint16_t* srcBits = nullptr;
+  uint16_t* dstBits = nullptr;
   int srcPitchBytes = 0, dstPitchBytes = 0;
   if (!fx::LockBoth(texture, &srcBits, &srcPitchBytes, target, &dstBits, &dstPitchBytes)) return 0;
   const int srcPitch = srcPitchBytes / 2, dstPitch = dstPitchBytes / 2;

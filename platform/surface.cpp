@@ -20,6 +20,16 @@ Surface::Surface(int width, int height, int pitchPad) {
 }
 
 Status Surface::Lock(uint16_t** bits, int* pitchBytes) {
+  const uint16_t* read;
+  const Status st = LockRead(&read, pitchBytes);
+  if (st != Status::Ok) return st;
+  ++version_;
+  writeLocked_ = true;
+  *bits = pixels_.get();
+  return Status::Ok;
+}
+
+Status Surface::LockRead(const uint16_t** bits, int* pitchBytes) {
   if (!Valid()) return Status::Failed;
   if (lost_) return Status::SurfaceLost;
   if (locked_) return Status::Busy;
@@ -29,7 +39,74 @@ Status Surface::Lock(uint16_t** bits, int* pitchBytes) {
   return Status::Ok;
 }
 
-void Surface::Unlock() { locked_ = false; }
+// Whatever was written while the lock was held changed the pixels too.
+void Surface::Unlock() {
+  if (writeLocked_) ++version_;
+  locked_ = writeLocked_ = false;
+}
+
+void RunTable::Build(const uint16_t* pixels, int w, int h, int pitch, uint16_t value) {
+  rowStart_.assign(static_cast<size_t>(h) + 1, 0);
+  rowSum_.assign(static_cast<size_t>(h), RowSum{});
+  runs_.clear();
+  for (int y = 0; y < h; ++y) {
+    const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
+    RowSum sum;
+    int x = 0;
+    while (x < w) {
+      while (x < w && row[x] == value) ++x;
+      if (x == w) break;
+      const int begin = x;
+      while (x < w && row[x] != value) ++x;
+      runs_.push_back(PixelRun{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
+      ++sum.runs;
+      sum.pixels += x - begin;
+    }
+    rowStart_[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(runs_.size());
+    rowSum_[static_cast<size_t>(y)] = sum;
+  }
+}
+
+// Two tables, for the colour key and for 0, the values a surface is drawn by.
+struct Surface::RunCache {
+  struct Entry {
+    bool asked = false;  // asked for at `version`
+    bool made = false;   // and worked out
+    uint16_t value = 0;
+    uint64_t version = 0;
+    RunTable table;
+  };
+  Entry entries[2];
+  int next = 0;  // the entry to reuse when neither holds the value
+};
+
+void Surface::FreeRunCache::operator()(RunCache* c) const { delete c; }
+
+const RunTable* Surface::RunsOf(uint16_t value) const {
+  if (!Valid()) return nullptr;
+  if (!runCache_) runCache_.reset(new RunCache);
+  RunCache& cache = *runCache_;
+  RunCache::Entry* entry = nullptr;
+  for (RunCache::Entry& e : cache.entries)
+    if (e.asked && e.value == value) entry = &e;
+  if (entry && entry->version == version_) {
+    if (!entry->made) {
+      entry->table.Build(pixels_.get(), width_, height_, pitch_, value);
+      entry->made = true;
+    }
+    return &entry->table;
+  }
+  if (!entry) {
+    entry = &cache.entries[cache.next];
+    cache.next ^= 1;
+  }
+  // First ask at this version: remember it, and build on the next one.
+  entry->asked = true;
+  entry->made = false;
+  entry->value = value;
+  entry->version = version_;
+  return nullptr;
+}
 
 bool RectInside(const Rect& r, int w, int h) {
   return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom && r.right <= w && r.bottom <= h;
@@ -59,6 +136,23 @@ PLAT_VECTOR_CLONES void KeyedRow(uint16_t* d, const uint16_t* s, int w, uint16_t
       [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; });
 }
 
+// What a run costs a keyed copy, in pixels of a whole row: a copy is cheap
+// per pixel, so only long runs beat the row of vectors.
+constexpr int kCopyRunCost = 32;
+
+// The runs of a row cut to columns [left, right), copied; d and s point at
+// column left.
+PLAT_VECTOR_CLONES void CopyRuns(uint16_t* d, const uint16_t* s, const PixelRun* r, const PixelRun* end, int left,
+                                 int right) {
+  for (; r != end && r->begin < right; ++r) {
+    const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, right);
+    if (b < e)
+      PixelRow(
+          d + (b - left), s + (b - left), e - b, [](auto& dv, const auto& sv) { dv = sv; },
+          [](uint16_t sp, uint16_t) { return sp; });
+  }
+}
+
 }  // namespace
 
 Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool srcKey) {
@@ -76,6 +170,9 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
   const bool upward = &dst == &src && y > srcRect.top;
   const bool useKey = srcKey && src.HasColorKey();
   const uint16_t key = src.ColorKey();
+  // Between distinct surfaces a keyed row copies just the runs of pixels
+  // other than the key.
+  const RunTable* runs = useKey && &dst != &src ? src.RunsOf(key) : nullptr;
   for (int k = 0; k < h; ++k) {
     const int i = upward ? h - 1 - k : k;
     const uint16_t* s = src.Row(srcRect.top + i) + srcRect.left;
@@ -88,6 +185,8 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
     } else if (&dst == &src) {
       for (int j = 0; j < w; ++j)
         if (s[j] != key) d[j] = s[j];
+    } else if (runs && runs->Pays(srcRect.top + i, w, kCopyRunCost)) {
+      CopyRuns(d, s, runs->RowBegin(srcRect.top + i), runs->RowEnd(srcRect.top + i), srcRect.left, srcRect.right);
     } else {
       KeyedRow(d, s, w, key);
     }

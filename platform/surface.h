@@ -66,6 +66,8 @@ constexpr ColorRef PixelToColorRef(uint16_t p) {
   return Rgb(((p >> 11) & 31) << 3, ((p >> 5) & 63) << 2, (p & 31) << 3);
 }
 
+class RunTable;
+
 class Surface {
  public:
   // width × height pixels, rows padded by pitchPad extra pixels. The pixels
@@ -78,15 +80,24 @@ class Surface {
   int Height() const { return height_; }
   int Pitch() const { return pitch_; }  // pixels per row
   // Direct access, for code that has the surface locked and for tests.
-  uint16_t* Pixels() { return pixels_.get(); }
+  // Every writable access counts as a change of the pixels (see RunsOf).
+  uint16_t* Pixels() {
+    ++version_;
+    return pixels_.get();
+  }
   const uint16_t* Pixels() const { return pixels_.get(); }
-  uint16_t* Row(int y) { return pixels_.get() + static_cast<size_t>(y) * pitch_; }
+  uint16_t* Row(int y) {
+    ++version_;
+    return pixels_.get() + static_cast<size_t>(y) * pitch_;
+  }
   const uint16_t* Row(int y) const { return pixels_.get() + static_cast<size_t>(y) * pitch_; }
 
   // Locks the whole surface: bits points at pixel (0, 0), pitchBytes is the
   // row length in bytes (pitch in pixels = pitchBytes / 2). Busy while
-  // already locked, SurfaceLost while lost.
+  // already locked, SurfaceLost while lost. LockRead locks the same way for
+  // a reader that writes nothing.
   Status Lock(uint16_t** bits, int* pitchBytes);
+  Status LockRead(const uint16_t** bits, int* pitchBytes);
   void Unlock();
   bool IsLocked() const { return locked_; }
 
@@ -106,6 +117,15 @@ class Surface {
   }
   void MarkLost() { lost_ = true; }
 
+  // The runs of each row's pixels that differ from one value (a colour key,
+  // or 0 for the blends): what a keyed copy or a blend has to touch. Pictures
+  // are mostly transparent, so walking runs instead of whole rows skips most
+  // of the work. The table is worked out from the pixels when the surface is
+  // asked for it a second time with no writable access in between (a surface
+  // redrawn before every use never pays for it) and kept until the next
+  // writable access. Null while there is none.
+  const RunTable* RunsOf(uint16_t value) const;
+
  private:
   int width_ = 0, height_ = 0, pitch_ = 0;
   // Zeroed memory from the allocator: a large surface comes as fresh pages
@@ -116,9 +136,48 @@ class Surface {
   };
   std::unique_ptr<uint16_t[], Free> pixels_;
   bool locked_ = false;
+  bool writeLocked_ = false;
   bool lost_ = false;
+  // Counts writable accesses; a run table holds the count it was made at.
+  uint64_t version_ = 0;
+  struct RunCache;
+  struct FreeRunCache {
+    void operator()(RunCache* c) const;
+  };
+  mutable std::unique_ptr<RunCache, FreeRunCache> runCache_;
   bool hasKey_ = false;
   uint16_t key_ = 0;
+};
+
+// One run of a row: columns [begin, end), every pixel differing from the
+// table's value.
+struct PixelRun {
+  uint16_t begin, end;
+};
+
+// The runs of every row of a surface, left to right (see Surface::RunsOf).
+class RunTable {
+ public:
+  const PixelRun* RowBegin(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y)]; }
+  const PixelRun* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y) + 1]; }
+  // True when a part `width` pixels wide of row y is cheaper to walk run by
+  // run than as a whole row of vectors, each run costing about as much as
+  // runCost pixels of a row: rows of many short runs go the whole-row way.
+  bool Pays(int y, int width, int runCost) const {
+    const RowSum& r = rowSum_[static_cast<size_t>(y)];
+    return static_cast<int64_t>(r.runs) * runCost + r.pixels < width;
+  }
+
+  // Works the table out from w × h pixels in rows of pitch pixels.
+  void Build(const uint16_t* pixels, int w, int h, int pitch, uint16_t value);
+
+ private:
+  std::vector<uint32_t> rowStart_;
+  struct RowSum {
+    int32_t runs = 0, pixels = 0;
+  };
+  std::vector<RowSum> rowSum_;
+  std::vector<PixelRun> runs_;
 };
 
 // True when r is not inverted and lies wholly inside a w × h surface.

@@ -47,7 +47,7 @@ constexpr SpeedTable Table(const SpeedRow (&rows)[N]) {
 // order. Working them out once per strip update and adding them tile by
 // tile gives every tile the same sums as adding row by row.
 struct TableSteps {
-  float step[16];
+  float step[16] = {};
   int count = 0;
 };
 TableSteps StepsAt(const SpeedTable& table, float pos, float fd) {
@@ -105,10 +105,11 @@ bool RowsInClip(int y, int height) {
   return y<zuDraw::clip.bottom&& static_cast<int64_t>(y) + height> zuDraw::clip.top;
 }
 
-// The walk over a strip's tiles, one copy per x rule and drift setting so
-// that the loop over 5000 tiles carries no test that is the same for all.
-template <bool kSetX, bool kDrift>
-void StripWalk(const StripDesc& s, const TableSteps steps) {
+// The walk over a strip's tiles, one copy per x rule, drift setting and
+// number of speed rows that hold (0, 1, 2 or more), so that the loops over
+// 5000 tiles carry no test that is the same for all.
+template <bool kSetX, bool kDrift, int kSteps>
+void StripWalk(const StripDesc& s, const TableSteps& steps) {
   BackTile* const tiles = s.tiles;
   const int object = *s.picture;
   const float fixedX = static_cast<float>(s.x + layout->offsetX);
@@ -119,16 +120,30 @@ void StripWalk(const StripDesc& s, const TableSteps steps) {
   // the bounds are exact.
   const double atOrBelow = zuDraw::clip.bottom;
   const double wellAbove = static_cast<double>(zuDraw::clip.top) - kTileHeight;
-  auto draw = [&](const BackTile& tile) {
+  // Every tile is drawn where it stands before the walk: a draw reads no
+  // other tile and a move reads nothing a draw writes, so drawing all the
+  // tiles first and moving them all after draws and moves them exactly as
+  // one walk that draws and moves each in turn.
+  for (int i = 0; i < kStripTiles; ++i) {
+    const BackTile& tile = tiles[i];
     const double y = tile.y;
-    if (y >= atOrBelow || y <= wellAbove) return;
+    if (y >= atOrBelow || y <= wellAbove) continue;
     const int ty = TruncToInt(tile.y);
     if (RowsInClip(ty, kTileHeight)) zuDraw::DrawObject(TruncToInt(tile.x), ty, object, 0, 0, s.srcRight, kTileHeight);
-  };
+  }
+  // The speeds are added one after the other, in table order.
+  const float s0 = steps.step[0], s1 = steps.step[1];
   auto move = [&](BackTile& tile) {
     if constexpr (kSetX) tile.x = fixedX;
     float y = tile.y;
-    for (int k = 0; k < steps.count; ++k) y += steps.step[k];
+    if constexpr (kSteps == 1) {
+      y += s0;
+    } else if constexpr (kSteps == 2) {
+      y += s0;
+      y += s1;
+    } else if constexpr (kSteps > 2) {
+      for (int k = 0; k < steps.count; ++k) y += steps.step[k];
+    }
     tile.y = y;
     if constexpr (kDrift) {
       tile.x += tile.driftVx * fd;
@@ -141,17 +156,31 @@ void StripWalk(const StripDesc& s, const TableSteps steps) {
   // goes back to its first place. Only the last tile's own move changes the
   // last tile, so the others all see it as it stood before the walk.
   constexpr int kLast = kStripTiles - 1;
-  const bool restack = tiles[kLast].y >= 0.0f;
-  for (int i = 0; i < kLast; ++i) {
-    BackTile& tile = tiles[i];
-    draw(tile);
-    move(tile);
-    if (restack) tile.y = static_cast<float>(-kTileHeight * i);
+  if (tiles[kLast].y >= 0.0f) {
+    for (int i = 0; i < kLast; ++i) {
+      move(tiles[i]);
+      tiles[i].y = static_cast<float>(-kTileHeight * i);
+    }
+  } else {
+    for (int i = 0; i < kLast; ++i) move(tiles[i]);
   }
   BackTile& last = tiles[kLast];
-  draw(last);
   move(last);
   if (last.y >= 0.0f) last.y = static_cast<float>(-kTileHeight * kLast);
+}
+
+template <bool kSetX, bool kDrift>
+void StripWalkSteps(const StripDesc& s, const TableSteps& steps) {
+  switch (steps.count) {
+    case 0:
+      return StripWalk<kSetX, kDrift, 0>(s, steps);
+    case 1:
+      return StripWalk<kSetX, kDrift, 1>(s, steps);
+    case 2:
+      return StripWalk<kSetX, kDrift, 2>(s, steps);
+    default:
+      return StripWalk<kSetX, kDrift, 3>(s, steps);
+  }
 }
 
 void StripUpdate(const StripDesc& s) {
@@ -164,13 +193,13 @@ void StripUpdate(const StripDesc& s) {
   }
   const bool setX = s.xRule == SetX;
   if (setX && s.drift)
-    StripWalk<true, true>(s, steps);
+    StripWalkSteps<true, true>(s, steps);
   else if (setX)
-    StripWalk<true, false>(s, steps);
+    StripWalkSteps<true, false>(s, steps);
   else if (s.drift)
-    StripWalk<false, true>(s, steps);
+    StripWalkSteps<false, true>(s, steps);
   else
-    StripWalk<false, false>(s, steps);
+    StripWalkSteps<false, false>(s, steps);
 }
 }  // namespace
 

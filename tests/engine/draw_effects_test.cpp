@@ -142,6 +142,56 @@ TEST_F(EffectsTest, AdditiveMatchesTheTablesForEveryPixelValue) {
   }
 }
 
+// Pictures with transparent runs of every length, cut by the clip at each
+// edge: drawn three times (no run table, the table made, the table used),
+// every pixel agrees with the lookup tables, and none outside the picture's
+// place changes.
+TEST_F(EffectsTest, AdditiveOverTransparentRunsMatchesTheTables) {
+  const std::function<bool(int, int)> opaque[] = {
+      [](int x, int y) { return (x / 16 + y) % 2 == 1; },                 // runs of 16
+      [](int x, int) { return x % 3 == 0; },                              // single pixels
+      [](int x, int y) { return x >= 4 + y % 5 && x < 70 - y % 9; },      // one long run
+      [](int x, int y) { return (x * 37 + y * 91) % 11 < 4; },            // noise
+      [](int x, int y) { return x % 24 >= 9 && x % 24 < 9 + (y % 13); },  // short runs of every length
+  };
+  const struct { int x, y; } places[] = {{10, 10}, {-9, 5}, {120, -7}, {30, 100}};
+  for (size_t k = 0; k < std::size(opaque); ++k) {
+    const int obj = MakeObject(80, 30, [&](int x, int y) {
+      return opaque[k](x, y) ? static_cast<uint16_t>(Rgb565(x % 32, (y * 5) % 64, (x + y) % 32) | 0x0821) : 0;
+    });
+    // Read through a constant view: a writable access would drop the table.
+    const plat::Surface& picture = *zuDraw::objects[obj].surface;
+    for (const auto& p : places)
+      for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(testing::Message() << "picture " << k << " at " << p.x << "," << p.y << " pass " << pass);
+        uint32_t st = 99u + pass;
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) {
+            st = st * 214013u + 2531011u;
+            At(x, y) = static_cast<uint16_t>(st >> 16);
+          }
+        const std::vector<uint16_t> before = Snapshot();
+        ASSERT_EQ(zuDraw::DrawObjectAdditive(p.x, p.y, obj, 0, 0, 80, 30), 1);
+        const zuDraw::Rect place{std::max(p.x, 0), std::max(p.y, 0), std::min(p.x + 80, kW), std::min(p.y + 30, kH)};
+        EXPECT_TRUE(UnchangedOutside(before, place));
+        int wrong = 0;
+        for (int y = place.top; y < place.bottom; ++y)
+          for (int x = place.left; x < place.right; ++x) {
+            const uint16_t s = picture.Row(y - p.y)[x - p.x];
+            const uint16_t d = before[static_cast<size_t>(y) * Back().Pitch() + x];
+            const uint8_t* a = zuDraw::rgbOfPixel[s];
+            const uint8_t* b = zuDraw::rgbOfPixel[d];
+            const uint16_t want = s == 0 ? d
+                                         : static_cast<uint16_t>(zuDraw::additiveTable[0][0][a[0]][b[0]] |
+                                                                 zuDraw::additiveTable[1][0][a[1]][b[1]] |
+                                                                 zuDraw::additiveTable[2][0][a[2]][b[2]]);
+            if (At(x, y) != want && ++wrong < 5) ADD_FAILURE() << "at " << x << "," << y;
+          }
+        EXPECT_EQ(wrong, 0);
+      }
+  }
+}
+
 // Without the blend tables (a desktop that is not 16-bit) every additive
 // pixel comes out black, as the table walk gives.
 TEST_F(EffectsTest, AdditiveWithoutTablesWritesBlack) {
