@@ -25,18 +25,6 @@ enum ShotKindIndex { kWideShot, kNarrowShot, kBarrageShot, kBombShard, kShotKind
 
 // ---- Enemy families ----
 
-// What the pass reads of one enemy slot, whatever its record.
-struct SlotView {
-  float x, y;
-  int32_t hitGuard;
-};
-
-template <auto& table>
-SlotView ReadSlot(int j) {
-  const auto& r = table[j];
-  return {r.x, r.y, r.hitGuard};
-}
-
 // One shot kind's test against one family: slots with y below yBound are
 // not tested; the box is ex + xlo .. ex + xhi by ey - 60 .. ey + 50. The
 // bomb does not test the swarm: its bound is one no slot reaches.
@@ -46,16 +34,33 @@ struct EnemyBox {
   int points;
 };
 
+// lo <= v <= hi with the bounds worked out wide, so no position can overflow.
+bool Within(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
+
+// A shot at (sx, sy) against every slot of one family, in slot order; a
+// slot is read when its turn comes, after the destroys before it. One copy
+// per family, so that the walk over its slots reads the records directly.
+template <auto& table, void (*destroy)(int)>
+void FamilyTest(const EnemyBox& box, int sx, int sy) {
+  for (int j = 0; j < static_cast<int>(RecordCount(table)); ++j) {
+    const auto& r = table[j];
+    if (r.hitGuard != 0 || r.y < box.yBound) continue;
+    const int64_t ex = TruncToInt(r.x), ey = TruncToInt(r.y);
+    if (Within(sx, ex + box.xlo, ex + box.xhi) && Within(sy, ey - 60, ey + 50)) {
+      destroy(j);
+      ScoreAdd(box.points);
+    }
+  }
+}
+
 struct EnemyTarget {
-  SlotView (*slot)(int j);
-  int slots;
-  void (*destroy)(int j);
+  void (*test)(const EnemyBox& box, int sx, int sy);
   EnemyBox box[kShotKinds];  // wide, narrow, barrage, bomb shard
 };
 
 constexpr float kNeverY = 1e30f;
 
-#define MOKSELA_TARGET(table, destroy) ReadSlot<table>, static_cast<int>(RecordCount(table)), destroy
+#define MOKSELA_TARGET(table, destroy) FamilyTest<table, destroy>
 
 // clang-format off
 const EnemyTarget kEnemyTargets[] = {
@@ -117,22 +122,8 @@ const BossTarget kBossTargets[] = {
 constexpr float kMainShotDamage = 100.0f;  // hp per second of contact
 constexpr float kBarrageShotDamage = 3.0f;
 
-// lo <= v <= hi with the bounds worked out wide, so no position can overflow.
-bool Within(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
-
 void EnemyTest(ShotKindIndex kind, int sx, int sy) {
-  for (const EnemyTarget& t : kEnemyTargets) {
-    const EnemyBox& box = t.box[kind];
-    for (int j = 0; j < t.slots; ++j) {
-      const SlotView s = t.slot(j);
-      if (s.hitGuard != 0 || s.y < box.yBound) continue;
-      const int64_t ex = TruncToInt(s.x), ey = TruncToInt(s.y);
-      if (Within(sx, ex + box.xlo, ex + box.xhi) && Within(sy, ey - 60, ey + 50)) {
-        t.destroy(j);
-        ScoreAdd(box.points);
-      }
-    }
-  }
+  for (const EnemyTarget& t : kEnemyTargets) t.test(t.box[kind], sx, sy);
 }
 
 // A main shot is used up by its first boss but still meets the bosses after
