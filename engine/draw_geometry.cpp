@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/draw_effects.h"
 #include "engine/trunc.h"
@@ -122,6 +123,89 @@ void PlainTurnRow(uint16_t* d, const uint16_t* src, int64_t srcPitch, int64_t or
   }
 }
 
+// The plain turn of one call, worked out up to the destination: destination
+// pixel (col, row) of the rectangle takes source index origin + (v / 360) ×
+// srcPitch + u / 360, u = U − row × S + col × C and v = V + row × C + col × S,
+// where the quotient of u lies in [uFirst, uEnd) and that of v in
+// [vFirst, vEnd), and only where the source pixel is not 0.
+struct PlainTurn {
+  const uint16_t* src;
+  ptrdiff_t srcPitch;
+  int64_t origin, U, V, C, S;
+  int64_t uFirst = 0, uEnd = 0, vFirst = 0, vEnd = 0;
+  bool any = false;  // whether any source pixel lies in the picture
+};
+
+// Draws rows [y0, y1) and columns [x0, x1) of the turned rectangle whose
+// corner is (left, top) of dst.
+void PlainTurnRect(const PlainTurn& t, uint16_t* dst, ptrdiff_t dstPitch, int64_t left, int64_t top, int64_t x0,
+                   int64_t y0, int64_t x1, int64_t y1) {
+  for (int64_t row = y0; t.any && row < y1; ++row) {
+    const int64_t u0 = t.U - row * t.S, v0 = t.V + row * t.C;  // at column 0
+    int64_t c0 = x0, c1 = x1;
+    ColumnsWhere(u0, t.C, t.uFirst, t.uEnd, c0, c1);
+    ColumnsWhere(v0, t.S, t.vFirst, t.vEnd, c0, c1);
+    if (c0 >= c1) continue;
+    uint16_t* d = dst + (top + row) * dstPitch + (left + c0);
+    // u and v are linear along the row: their least values are at an end.
+    const bool nonNegative =
+        std::min(u0 + c0 * t.C, u0 + (c1 - 1) * t.C) >= 0 && std::min(v0 + c0 * t.S, v0 + (c1 - 1) * t.S) >= 0;
+    if (nonNegative)
+      PlainTurnRow<true>(d, t.src, t.srcPitch, t.origin, u0, v0, t.C, t.S, c0, c1);
+    else
+      PlainTurnRow<false>(d, t.src, t.srcPitch, t.origin, u0, v0, t.C, t.S, c0, c1);
+  }
+}
+
+// Small plain turns kept as pictures. Every pixel of a plain turn depends on
+// the source pixels, the source rectangle, the destination's size and the
+// sine and cosine only, never on where it is drawn or on the clip: a bullet
+// turned to an angle once is drawn at every later place, clipped or not, as
+// a keyed copy of the kept picture (0 transparent, as the turn skips 0).
+// The source's version names its pixels' state, so a kept turn of pixels
+// since changed is never found again.
+constexpr int64_t kKeptTurnSide = 128;
+constexpr size_t kKeptTurns = 4096;
+
+struct TurnKey {
+  uint64_t version;
+  int srcLeft, srcTop, srcRight, srcBottom;
+  int64_t dw, dh, S, C;
+  bool operator==(const TurnKey&) const = default;
+};
+
+struct KeptTurn {
+  TurnKey key{};
+  std::unique_ptr<plat::Surface> picture;
+};
+KeptTurn keptTurns[kKeptTurns];
+
+size_t Slot(const TurnKey& k) {
+  uint64_t h = k.version;
+  for (int64_t v :
+       {int64_t{k.srcLeft}, int64_t{k.srcTop}, int64_t{k.srcRight}, int64_t{k.srcBottom}, k.dw, k.dh, k.S, k.C})
+    h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(h >> 52) % kKeptTurns;
+}
+
+// The turned picture of the whole dw × dh rectangle, from the slot of its
+// key, made there if the slot holds another.
+const plat::Surface& Kept(const TurnKey& key, const PlainTurn& t) {
+  KeptTurn& slot = keptTurns[Slot(key)];
+  if (slot.picture && slot.key == key) return *slot.picture;
+  plat::Surface* picture = slot.picture.get();
+  if (picture && picture->Width() == key.dw && picture->Height() == key.dh) {
+    for (int y = 0; y < picture->Height(); ++y) std::fill_n(picture->Row(y), picture->Width(), uint16_t{0});
+  } else {
+    slot.picture = std::make_unique<plat::Surface>(static_cast<int>(key.dw), static_cast<int>(key.dh));
+    picture = slot.picture.get();
+    picture->SetColorKey(0);
+  }
+  slot.key = key;
+  PlainTurnRect(t, picture->Pixels(), picture->Pitch(), 0, 0, 0, 0, key.dw, key.dh);
+  return *picture;
+}
+
 // One walk for every turning member; the kind decides the source position,
 // whether the picture repeats, and the value written.
 //
@@ -182,27 +266,28 @@ int Turned(const TurnCall& a) {
 
   if constexpr (kind == Turn::Plain) {
     // Source (sx, sy) is read at origin + (v / 360) × pitch + u / 360.
-    const int64_t origin = (a.srcTop - offY) * srcPitch + (a.srcLeft - offX);
-    int64_t uFirst, uEnd, vFirst, vEnd;
-    QuotientSpan(loX + offX, hiX + offX, uFirst, uEnd);
-    QuotientSpan(loY + offY, hiY + offY, vFirst, vEnd);
-    for (int64_t row = y0; loX < hiX && loY < hiY && row < y1; ++row) {
-      const int64_t u0 = U - row * S, v0 = V + row * C;  // at column 0
-      int64_t c0 = x0, c1 = x1;
-      ColumnsWhere(u0, C, uFirst, uEnd, c0, c1);
-      ColumnsWhere(v0, S, vFirst, vEnd, c0, c1);
-      if (c0 >= c1) continue;
-      uint16_t* d = dstBits + (a.destTop + row) * dstPitch + (a.destLeft + c0);
-      // u and v are linear along the row: their least values are at an end.
-      const bool nonNegative =
-          std::min(u0 + c0 * C, u0 + (c1 - 1) * C) >= 0 && std::min(v0 + c0 * S, v0 + (c1 - 1) * S) >= 0;
-      if (nonNegative)
-        PlainTurnRow<true>(d, srcBits, srcPitch, origin, u0, v0, C, S, c0, c1);
-      else
-        PlainTurnRow<false>(d, srcBits, srcPitch, origin, u0, v0, C, S, c0, c1);
+    PlainTurn t{.src = srcBits,
+                .srcPitch = srcPitch,
+                .origin = (a.srcTop - offY) * srcPitch + (a.srcLeft - offX),
+                .U = U,
+                .V = V,
+                .C = C,
+                .S = S,
+                .any = loX < hiX && loY < hiY};
+    QuotientSpan(loX + offX, hiX + offX, t.uFirst, t.uEnd);
+    QuotientSpan(loY + offY, hiY + offY, t.vFirst, t.vEnd);
+    if (dw <= kKeptTurnSide && dh <= kKeptTurnSide && dw > 0 && dh > 0) {
+      source->Unlock();
+      target->Unlock();
+      const TurnKey key{source->Version(), a.srcLeft, a.srcTop, a.srcRight, a.srcBottom, dw, dh, S, C};
+      const plat::Rect part{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+      plat::BltFast(*target, static_cast<int>(a.destLeft + x0), static_cast<int>(a.destTop + y0), Kept(key, t), part,
+                    true);
+    } else {
+      PlainTurnRect(t, dstBits, dstPitch, a.destLeft, a.destTop, x0, y0, x1, y1);
+      source->Unlock();
+      target->Unlock();
     }
-    source->Unlock();
-    target->Unlock();
     return 1;
   }
 

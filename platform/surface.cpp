@@ -23,7 +23,7 @@ Status Surface::Lock(uint16_t** bits, int* pitchBytes) {
   const uint16_t* read;
   const Status st = LockRead(&read, pitchBytes);
   if (st != Status::Ok) return st;
-  ++version_;
+  Touch();
   writeLocked_ = true;
   *bits = pixels_.get();
   return Status::Ok;
@@ -41,7 +41,7 @@ Status Surface::LockRead(const uint16_t** bits, int* pitchBytes) {
 
 // Whatever was written while the lock was held changed the pixels too.
 void Surface::Unlock() {
-  if (writeLocked_) ++version_;
+  if (writeLocked_) Touch();
   locked_ = writeLocked_ = false;
 }
 

@@ -82,12 +82,12 @@ class Surface {
   // Direct access, for code that has the surface locked and for tests.
   // Every writable access counts as a change of the pixels (see RunsOf).
   uint16_t* Pixels() {
-    ++version_;
+    Touch();
     return pixels_.get();
   }
   const uint16_t* Pixels() const { return pixels_.get(); }
   uint16_t* Row(int y) {
-    ++version_;
+    Touch();
     return pixels_.get() + static_cast<size_t>(y) * pitch_;
   }
   const uint16_t* Row(int y) const { return pixels_.get() + static_cast<size_t>(y) * pitch_; }
@@ -126,6 +126,11 @@ class Surface {
   // writable access. Null while there is none.
   const RunTable* RunsOf(uint16_t value) const;
 
+  // The state of the pixels: a number that no other state of this or any
+  // other surface ever had, changed by every writable access. What is worked
+  // out from a surface's pixels can be kept under it.
+  uint64_t Version() const { return version_; }
+
  private:
   int width_ = 0, height_ = 0, pitch_ = 0;
   // Zeroed memory from the allocator: a large surface comes as fresh pages
@@ -138,8 +143,9 @@ class Surface {
   bool locked_ = false;
   bool writeLocked_ = false;
   bool lost_ = false;
-  // Counts writable accesses; a run table holds the count it was made at.
-  uint64_t version_ = 0;
+  void Touch() { version_ = ++lastVersion_; }
+  static inline uint64_t lastVersion_ = 0;
+  uint64_t version_ = ++lastVersion_;
   struct RunCache;
   struct FreeRunCache {
     void operator()(RunCache* c) const;

@@ -567,6 +567,41 @@ TEST_F(EffectsTest, TurnsMatchTheDividingReferenceAtEveryAngle) {
   zuDraw::clip = saved;
 }
 
+// A small turn is drawn from the turned picture kept from an earlier call;
+// a change of the picture's pixels, or another picture in the object's
+// place, must be drawn as it now is.
+TEST_F(EffectsTest, TurnsFollowTheirPictureWhenItChanges) {
+  const int obj = MakeObject(30, 30, [](int x, int y) { return static_cast<uint16_t>(x % 4 ? 1 + x + 40 * y : 0); });
+  const TurnCase c{40, 30, 35, 35, 0, 0, 30, 30, {0, 0, kW, kH}};
+  const struct {
+    const char* what;
+    void (*change)(int obj);
+  } changes[] = {
+      {"unchanged", [](int) {}},
+      {"a pixel written", [](int o) { zuDraw::objects[o].surface->Row(14)[15] = Rgb565(31, 0, 31); }},
+      {"another picture",
+       [](int o) {
+         auto s = std::make_unique<plat::Surface>(30, 30);
+         for (int y = 0; y < 30; ++y)
+           for (int x = 0; x < 30; ++x) s->Row(y)[x] = static_cast<uint16_t>(y % 3 ? 0x0821 * (x % 7) : 0);
+         zuDraw::objects[o].surface = std::move(s);
+       }},
+  };
+  for (const auto& change : changes)
+    for (int angle : {0, 33, 90, 201}) {
+      SCOPED_TRACE(testing::Message() << change.what << " at angle " << angle);
+      ClearBack(Rgb565(3, 5, 7));
+      ASSERT_EQ(zuDraw::DrawObjectRotated(40, 30, 75, 65, angle, obj, 0, 0, 30, 30), 1);  // kept from here on
+      change.change(obj);
+      ClearBack(Rgb565(3, 5, 7));
+      ASSERT_EQ(zuDraw::DrawObjectRotated(40, 30, 75, 65, angle, obj, 0, 0, 30, 30), 1);
+      const std::vector<uint16_t> drawn = Snapshot();
+      ClearBack(Rgb565(3, 5, 7));
+      ReferenceTurn(Back(), *zuDraw::objects[obj].surface, TurnKind::Plain, c, angle);
+      EXPECT_EQ(drawn, Snapshot());
+    }
+}
+
 // ------------------------------------------------------ other turning members
 
 // At angle 0 the repeated members sample column |col − offX| mod sw: the
