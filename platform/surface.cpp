@@ -123,33 +123,40 @@ Status Usable(const Surface& s) {
   return Status::Ok;
 }
 
-// One row of a keyed copy between distinct surfaces, a vector at a time.
-// This is the draw behind every sprite of every frame.
-PLAT_VECTOR_CLONES void KeyedRow(uint16_t* d, const uint16_t* s, int w, uint16_t key) {
-  PixelRow(
-      d, s, w,
-      [key](auto& dv, const auto& sv) {
-        using V = std::remove_reference_t<decltype(dv)>;
-        const V isKey = reinterpret_cast<V>(sv == key);
-        dv = (dv & isKey) | (sv & ~isKey);
-      },
-      [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; });
-}
-
 // What a run costs a keyed copy, in pixels of a whole row: a copy is cheap
 // per pixel, so only long runs beat the row of vectors.
 constexpr int kCopyRunCost = 32;
 
-// The runs of a row cut to columns [left, right), copied; d and s point at
-// column left.
-PLAT_VECTOR_CLONES void CopyRuns(uint16_t* d, const uint16_t* s, const PixelRun* r, const PixelRun* end, int left,
-                                 int right) {
-  for (; r != end && r->begin < right; ++r) {
-    const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, right);
-    if (b < e)
+// A keyed copy between distinct surfaces: h rows of w pixels from src (at
+// column left and row top of the source, whose run table is runs or null)
+// to dst. Each row copies its runs of pixels other than the key where they
+// pay, or goes a vector at a time. This is the draw behind every sprite of
+// every frame; one call per copy, so that the rows' loops are built into
+// each copy of the function.
+PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
+                                  uint16_t key, const RunTable* runs, int left, int top) {
+  for (int i = 0; i < h; ++i) {
+    uint16_t* d = dst + i * dPitch;
+    const uint16_t* s = src + i * sPitch;
+    if (runs && runs->Pays(top + i, w, kCopyRunCost)) {
+      for (const PixelRun *r = runs->RowBegin(top + i), *end = runs->RowEnd(top + i); r != end && r->begin < left + w;
+           ++r) {
+        const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, left + w);
+        if (b < e)
+          PixelRow(
+              d + (b - left), s + (b - left), e - b, [](auto& dv, const auto& sv) { dv = sv; },
+              [](uint16_t sp, uint16_t) { return sp; });
+      }
+    } else {
       PixelRow(
-          d + (b - left), s + (b - left), e - b, [](auto& dv, const auto& sv) { dv = sv; },
-          [](uint16_t sp, uint16_t) { return sp; });
+          d, s, w,
+          [key](auto& dv, const auto& sv) {
+            using V = std::remove_reference_t<decltype(dv)>;
+            const V isKey = reinterpret_cast<V>(sv == key);
+            dv = (dv & isKey) | (sv & ~isKey);
+          },
+          [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; });
+    }
   }
 }
 
@@ -170,9 +177,11 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
   const bool upward = &dst == &src && y > srcRect.top;
   const bool useKey = srcKey && src.HasColorKey();
   const uint16_t key = src.ColorKey();
-  // Between distinct surfaces a keyed row copies just the runs of pixels
-  // other than the key.
-  const RunTable* runs = useKey && &dst != &src ? src.RunsOf(key) : nullptr;
+  if (useKey && &dst != &src) {
+    KeyedRect(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key, src.RunsOf(key),
+              srcRect.left, srcRect.top);
+    return Status::Ok;
+  }
   for (int k = 0; k < h; ++k) {
     const int i = upward ? h - 1 - k : k;
     const uint16_t* s = src.Row(srcRect.top + i) + srcRect.left;
@@ -182,13 +191,9 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
     } else if (&dst == &src && y == srcRect.top && x > srcRect.left) {
       for (int j = w - 1; j >= 0; --j)
         if (s[j] != key) d[j] = s[j];
-    } else if (&dst == &src) {
+    } else {
       for (int j = 0; j < w; ++j)
         if (s[j] != key) d[j] = s[j];
-    } else if (runs && runs->Pays(srcRect.top + i, w, kCopyRunCost)) {
-      CopyRuns(d, s, runs->RowBegin(srcRect.top + i), runs->RowEnd(srcRect.top + i), srcRect.left, srcRect.right);
-    } else {
-      KeyedRow(d, s, w, key);
     }
   }
   return Status::Ok;
