@@ -41,14 +41,9 @@ class StageA2Test : public stagetest::StageTest {
 
 // Frames of 1/16 s step the move timer by 0.625, so frame n holds t =
 // 0.625 n until the loop; every step below is a binary fraction of a pixel.
-struct Checkpoint {
-  int frame;
-  float x, y;
-  const char* what;
-};
 
 // clang-format off
-constexpr Checkpoint kScript[] = {
+constexpr stagetest::BossCheckpoint kScript[] = {
     {1,   100,    -380,     "t 0.625: placed above the screen"},
     {48,  100,    -380,     "t 30: still placed"},
     {49,  100,    -380,     "t 30.625: between windows, still"},
@@ -76,16 +71,10 @@ TEST_F(StageA2Test, MovementScriptEntersFliesADiamondSwaysAndLoopsToTheEntry) {
   for (const auto* l : {&layout640, &layout800}) {
     layout = l;
     StageResetBosses();
-    const float dx = static_cast<float>(l->offsetX);
-    int done = 0;
-    for (const Checkpoint& p : kScript) {
-      for (; done < p.frame; ++done) BossA2Move();
-      EXPECT_EQ(bossA2.x, p.x + dx) << "frame " << p.frame << ": " << p.what;
-      EXPECT_EQ(bossA2.y, p.y) << "frame " << p.frame << ": " << p.what;
-      if (p.frame == 450) {
-        EXPECT_EQ(bossA2.moveTimer, 0.0f);
-      }
-    }
+    // The last checkpoints run the loop: the timer went back to 0 and the
+    // entry replays.
+    stagetest::CheckBossScriptFromReset(kScript, BossA2Move, bossA2);
+    EXPECT_EQ(bossA2.moveTimer, 31.25f);
   }
 }
 

@@ -24,18 +24,11 @@ constexpr BossFire kFires[] = {
 // Then a 9 s loop from t 151: the rest of the hold, a sway right, left and
 // right, and a diamond. Ends are inclusive; where two windows share an end,
 // both run there, in order.
-constexpr BossWindow kScript[] = {
+constexpr auto kScript = BossScript({
     {.lo = 0,   .hi = 90,  .step = BossStep::Place, .a = 90, .b = -400},
     {.lo = 91,  .hi = 135, .step = BossStep::Glide, .a = 0,  .b = 80},
     {.lo = 135, .hi = 162, .step = BossStep::Place, .a = 90, .b = 0},
-    {.lo = 162, .hi = 171, .step = BossStep::Glide, .a = 80},
-    {.lo = 172, .hi = 190, .step = BossStep::Glide, .a = -80},
-    {.lo = 191, .hi = 200, .step = BossStep::Glide, .a = 80},
-    {.lo = 201, .hi = 210, .step = BossStep::Glide, .a = 100,  .b = 50},
-    {.lo = 211, .hi = 220, .step = BossStep::Glide, .a = -100, .b = -50},
-    {.lo = 221, .hi = 230, .step = BossStep::Glide, .a = -100, .b = 50},
-    {.lo = 231, .hi = 240, .step = BossStep::Glide, .a = 100,  .b = -50},
-};
+}, kSwayAndDiamond);
 // clang-format on
 
 static_assert(RecordCount(bossA4LockTargetsA) == 9 && RecordCount(bossA4LockTargetsB) == 9, "nine markers each");
@@ -60,7 +53,7 @@ const BossDesc kBossA4Core = {
     .markersA = nullptr,
     .markersB = bossA4LockTargetsB,
     .markerCount = 9,
-    .script = kScript,
+    .script = kScript.data(),
     .scriptCount = static_cast<int>(std::size(kScript)),
     .loopAt = 241.0f,
     .loopTo = 151.0f,

@@ -25,14 +25,9 @@
 namespace {
 
 // clang-format off
-#define DIVER_TRAIN(S)                                                                                            \
-  C(DiverTrain##S##Spawn), C(DiverTrain##S##DropShot1Fire), C(DiverTrain##S##DropShot2Fire),                      \
-      C(DiverTrain##S##DropShot3Fire), C(DiverTrain##S##DropShot4Fire)
 #define DIVER(S)                                                                                                  \
   C(Diver##S##Spawn), C(Diver##S##DropShot1Fire), C(Diver##S##DropShot2Fire), C(Diver##S##DropShot3Fire),         \
       C(Diver##S##DropShot4Fire), C(Diver##S##DropShot5Fire)
-#define LIGHT_FIGHTERS                                                                                            \
-  C(LightFighterLSpawn), C(LightFighterLAimedShotFire), C(LightFighterRSpawn), C(LightFighterRAimedShotFire)
 
 // Each family's update and draw, with its own windows right after them.
 // The gunships are updated three times a frame, so they fall three times
@@ -76,9 +71,7 @@ constexpr StageRow kSquadrons[] = {
     {.window = {700, 750},   .calls = {DIVER(R)}},
     {.window = {850, 1000},  .calls = {DIVER(R)}},
 };
-#undef DIVER_TRAIN
 #undef DIVER
-#undef LIGHT_FIGHTERS
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 

@@ -15,6 +15,8 @@
 // game/stages/mark_hit.h.)
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/enemies/records.h"
@@ -51,6 +53,29 @@ struct BossWindow {
   BossStep step;
   float a = 0.0f, b = 0.0f;
 };
+
+// The sway and diamond that several bosses fly after their rest, from t 162
+// to 240: right, left and right again, then a diamond.
+// clang-format off
+inline constexpr BossWindow kSwayAndDiamond[] = {
+    {.lo = 162, .hi = 171, .step = BossStep::Glide, .a = 80},
+    {.lo = 172, .hi = 190, .step = BossStep::Glide, .a = -80},
+    {.lo = 191, .hi = 200, .step = BossStep::Glide, .a = 80},
+    {.lo = 201, .hi = 210, .step = BossStep::Glide, .a = 100,  .b = 50},
+    {.lo = 211, .hi = 220, .step = BossStep::Glide, .a = -100, .b = -50},
+    {.lo = 221, .hi = 230, .step = BossStep::Glide, .a = -100, .b = 50},
+    {.lo = 231, .hi = 240, .step = BossStep::Glide, .a = 100,  .b = -50},
+};
+// clang-format on
+
+// A movement script of a boss's own windows followed by shared ones.
+template <std::size_t N, std::size_t M>
+constexpr std::array<BossWindow, N + M> BossScript(const BossWindow (&own)[N], const BossWindow (&then)[M]) {
+  std::array<BossWindow, N + M> script{};
+  for (std::size_t i = 0; i < N; ++i) script[i] = own[i];
+  for (std::size_t i = 0; i < M; ++i) script[N + i] = then[i];
+  return script;
+}
 
 struct BossDesc {
   BossRecord* boss;

@@ -51,3 +51,11 @@
   {.window = {lo, hi}, .calls = {C(SideCraftRDropShot2Fire)}},                                                      \
   {.window = {lo, hi}, .gate = StageGate::Hard, .calls = {C(SideCraftRDropShot3Fire)}}
 // clang-format on
+
+// A diver train spawned with its four drop shots fired.
+#define DIVER_TRAIN(S)                                                                       \
+  C(DiverTrain##S##Spawn), C(DiverTrain##S##DropShot1Fire), C(DiverTrain##S##DropShot2Fire), \
+      C(DiverTrain##S##DropShot3Fire), C(DiverTrain##S##DropShot4Fire)
+// Both light fighters spawned, each firing its aimed shot.
+#define LIGHT_FIGHTERS \
+  C(LightFighterLSpawn), C(LightFighterLAimedShotFire), C(LightFighterRSpawn), C(LightFighterRAimedShotFire)

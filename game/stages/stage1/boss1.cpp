@@ -22,20 +22,13 @@ constexpr BossFire kFires[] = {
 // timer in the hold window for the rest of the fight, so the sways after it
 // run only in a frame long enough to carry the timer past 162.
 // clang-format off
-constexpr BossWindow kScript[] = {
+constexpr auto kScript = BossScript({
     {.lo = 0, .hi = 20, .step = BossStep::IntroShow, .a = 80, .b = 400},
     {.lo = 21, .hi = 59, .loOpen = true, .step = BossStep::IntroRise, .a = 80, .b = 0},
     {.lo = 60, .hi = 90, .loOpen = true, .step = BossStep::Place, .a = 100, .b = -360},
     {.lo = 91, .hi = 135, .step = BossStep::Glide, .a = 0, .b = 80},
     {.lo = 135, .hi = 162, .step = BossStep::Place, .a = 100, .b = 0},
-    {.lo = 162, .hi = 171, .step = BossStep::Glide, .a = 80, .b = 0},
-    {.lo = 172, .hi = 190, .step = BossStep::Glide, .a = -80, .b = 0},
-    {.lo = 191, .hi = 200, .step = BossStep::Glide, .a = 80, .b = 0},
-    {.lo = 201, .hi = 210, .step = BossStep::Glide, .a = 100, .b = 50},
-    {.lo = 211, .hi = 220, .step = BossStep::Glide, .a = -100, .b = -50},
-    {.lo = 221, .hi = 230, .step = BossStep::Glide, .a = -100, .b = 50},
-    {.lo = 231, .hi = 240, .step = BossStep::Glide, .a = 100, .b = -50},
-};
+}, kSwayAndDiamond);
 // clang-format on
 
 static_assert(RecordCount(boss1LockTargetsA) == 3 && RecordCount(boss1LockTargetsB) == 3, "three markers each");
@@ -62,7 +55,7 @@ const BossDesc kBoss1Core = {
     .introPicture = &imgBOS111,
     .introWidth = 480,
     .introHeight = 480,
-    .script = kScript,
+    .script = kScript.data(),
     .scriptCount = static_cast<int>(std::size(kScript)),
     .loopAt = 160.0f,
     .loopTo = 138.0f,

@@ -27,7 +27,6 @@ constexpr SwarmSlot kSwarm[] = {
     {.pattern = 8, .body = 0, .aimedLook = 1, .gradedLook = 0},
 };
 
-#define LIGHT_FIGHTERS C(LightFighterLSpawn), C(LightFighterLAimedShotFire), C(LightFighterRSpawn), C(LightFighterRAimedShotFire)
 
 // The side craft of one window: each side spawns and fires its aimed shot,
 // its graded lines (only out of this build's mode, and only in the part of
@@ -107,7 +106,6 @@ constexpr StageRow kSquadrons[] = {
 #undef SIDE_CRAFT_DROPS
 #undef SIDE_CRAFT_LINES
 #undef SIDE_CRAFT_OPEN
-#undef LIGHT_FIGHTERS
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 

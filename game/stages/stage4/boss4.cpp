@@ -25,20 +25,13 @@ constexpr BossFire kFires[] = {
 // loop from t 151: a hold, a sway and a small diamond. Ends are inclusive
 // unless the low end is open; where two windows share an end, both run
 // there, in order.
-constexpr BossWindow kScript[] = {
+constexpr auto kScript = BossScript({
     {.lo = 0,   .hi = 20,  .step = BossStep::IntroShow, .a = 80,  .b = 400},
     {.lo = 21,  .hi = 59,  .loOpen = true, .step = BossStep::IntroRise, .a = 80},
     {.lo = 60,  .hi = 90,  .step = BossStep::Place, .a = 130, .b = -460},
     {.lo = 91,  .hi = 135, .step = BossStep::Glide, .a = 0,    .b = 100},
     {.lo = 135, .hi = 162, .step = BossStep::Place, .a = 130, .b = 0},
-    {.lo = 162, .hi = 171, .step = BossStep::Glide, .a = 80},
-    {.lo = 172, .hi = 190, .step = BossStep::Glide, .a = -80},
-    {.lo = 191, .hi = 200, .step = BossStep::Glide, .a = 80},
-    {.lo = 201, .hi = 210, .step = BossStep::Glide, .a = 100,  .b = 50},
-    {.lo = 211, .hi = 220, .step = BossStep::Glide, .a = -100, .b = -50},
-    {.lo = 221, .hi = 230, .step = BossStep::Glide, .a = -100, .b = 50},
-    {.lo = 231, .hi = 240, .step = BossStep::Glide, .a = 100,  .b = -50},
-};
+}, kSwayAndDiamond);
 // clang-format on
 
 static_assert(RecordCount(boss4LockTargetsA) == 5 && RecordCount(boss4LockTargetsB) == 5, "five markers each");
@@ -65,7 +58,7 @@ const BossDesc kBoss4Core = {
     .introPicture = &imgBOS511,
     .introWidth = 480,
     .introHeight = 480,
-    .script = kScript,
+    .script = kScript.data(),
     .scriptCount = static_cast<int>(std::size(kScript)),
     .loopAt = 241.0f,
     .loopTo = 151.0f,

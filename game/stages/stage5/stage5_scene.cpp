@@ -38,9 +38,6 @@ constexpr SwarmSlot kSwarm[] = {
 
 // The cruisers fire only their 3-way fans.
 #define CRUISER5(S) CRUISER_DROPS(S), C(Cruiser##S##FanVolley2Schedule), C(Cruiser##S##FanVolley3Schedule)
-#define DIVER_TRAIN(S)                                                                                   \
-  C(DiverTrain##S##Spawn), C(DiverTrain##S##DropShot1Fire), C(DiverTrain##S##DropShot2Fire),              \
-      C(DiverTrain##S##DropShot3Fire), C(DiverTrain##S##DropShot4Fire)
 
 // Every family the stage keeps on screen, each followed by its wave
 // windows on the stage clock. The gunships fly at three times their own
@@ -84,7 +81,6 @@ constexpr StageRow kSquadrons[] = {
     {.window = {1220, 1310}, .calls = {DIVER_TRAIN(L)}},
     {.window = {1220, 1310}, .calls = {DIVER_TRAIN(R)}},
 };
-#undef DIVER_TRAIN
 #undef CRUISER5
 
 constexpr ItemWindow kItems[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
