@@ -153,25 +153,6 @@ int BlendRows(int x, int y, int object, int srcLeft, int srcTop, int srcRight, i
   });
 }
 
-// The pass with a whole-row function that leaves the destination alone
-// wherever the source is 0: each row's runs of other pixels are all it needs
-// to see, where the picture has a table of them.
-template <class Row, class RunsRow>
-int BlendRuns(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom, Row row, RunsRow runsRow,
-              int runCost) {
-  return fx::RunPass(x, y, object, srcLeft, srcTop, srcRight, srcBottom, SourceFit::Trim, [&](const Pass& p) {
-    const plat::RunTable* runs = p.source->RunsOf(0);
-    for (int j = 0; j < p.h; ++j) {
-      const uint16_t* s = p.src + static_cast<ptrdiff_t>(j) * p.srcPitch;
-      uint16_t* d = p.dst + static_cast<ptrdiff_t>(j) * p.dstPitch;
-      if (runs && runs->Pays(p.srcTop + j, p.w, runCost))
-        runsRow(d, s, runs->RowBegin(p.srcTop + j), runs->RowEnd(p.srcTop + j), p.srcLeft, p.srcLeft + p.w);
-      else
-        row(d, s, p.w);
-    }
-  });
-}
-
 // Halving the whole pixel and masking with halfMask halves every channel at
 // once; the two halves then add without carrying into the next field.
 ZU_VECTOR_CLONES void TranslucentRow(uint16_t* __restrict d, const uint16_t* __restrict s, int n, uint16_t half) {
@@ -203,7 +184,7 @@ inline void Additive565(V& out, const V& a, const V& b) {
   out = sum | full;
 }
 
-// The row loop, inlined into each copy of the two functions below.
+// The row loop, inlined into each copy of the pass below.
 PLAT_ROW_INLINE void Additive565Cells(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
   plat::PixelRow(
       d, s, n,
@@ -221,21 +202,28 @@ PLAT_ROW_INLINE void Additive565Cells(uint16_t* __restrict d, const uint16_t* __
       });
 }
 
-ZU_VECTOR_CLONES void Additive565Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
-  Additive565Cells(d, s, n);
-}
-
 // What a run costs the additive blend, in pixels of a whole row: the blend
 // is dear per pixel, so even short runs beat the row of vectors.
 constexpr int kAdditiveRunCost = 8;
 
-// The runs of a row cut to columns [left, right), blended; d and s point at
-// column left.
-ZU_VECTOR_CLONES void Additive565Runs(uint16_t* __restrict d, const uint16_t* __restrict s, const plat::PixelRun* r,
-                                      const plat::PixelRun* end, int left, int right) {
-  for (; r != end && r->begin < right; ++r) {
-    const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, right);
-    if (b < e) Additive565Cells(d + (b - left), s + (b - left), e - b);
+// The additive pass's rows. A source pixel 0 leaves the destination alone,
+// so where the picture has a run table each row blends just its runs of
+// other pixels, where they pay. One call per pass, so that the rows' loops
+// are built into each copy of the function.
+ZU_VECTOR_CLONES void Additive565Rect(const Pass& p, const plat::RunTable* runs) {
+  const int left = p.srcLeft, right = p.srcLeft + p.w;
+  for (int j = 0; j < p.h; ++j) {
+    const uint16_t* s = p.src + static_cast<ptrdiff_t>(j) * p.srcPitch;
+    uint16_t* d = p.dst + static_cast<ptrdiff_t>(j) * p.dstPitch;
+    if (runs && runs->Pays(p.srcTop + j, p.w, kAdditiveRunCost)) {
+      for (const plat::PixelRun *r = runs->RowBegin(p.srcTop + j), *end = runs->RowEnd(p.srcTop + j);
+           r != end && r->begin < right; ++r) {
+        const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, right);
+        if (b < e) Additive565Cells(d + (b - left), s + (b - left), e - b);
+      }
+    } else {
+      Additive565Cells(d, s, p.w);
+    }
   }
 }
 
@@ -336,8 +324,8 @@ int DrawObjectTranslucent(int x, int y, int object, int srcLeft, int srcTop, int
 
 int DrawObjectAdditive(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int srcBottom) {
   if (Additive565Applies())
-    return BlendRuns(x, y, object, srcLeft, srcTop, srcRight, srcBottom, Additive565Row, Additive565Runs,
-                     kAdditiveRunCost);
+    return fx::RunPass(x, y, object, srcLeft, srcTop, srcRight, srcBottom, SourceFit::Trim,
+                       [](const Pass& p) { Additive565Rect(p, p.source->RunsOf(0)); });
   return Blend(x, y, object, srcLeft, srcTop, srcRight, srcBottom,
                [](uint16_t s, uint16_t d) { return AddLevel(s, d, 0); });
 }
