@@ -328,6 +328,25 @@ int Mixer::BufferCount() const {
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](Voice* v) { return v != nullptr; }));
 }
 
+// The cursor only grows between the wraps, so stepping it frame by frame,
+// wrapping a looping buffer whenever it passes the end, leaves it where one
+// step of all the frames and one wrap leave it; a buffer that does not loop
+// runs out exactly when the whole step passes its end.
+void Mixer::AdvanceVoice(Voice& v, int frames) {
+  const uint64_t end = static_cast<uint64_t>(v.frames) << 32;
+  const uint64_t step = (static_cast<uint64_t>(v.frequency) << 32) / static_cast<uint64_t>(outputRate_);
+  uint64_t pos = v.pos + step * static_cast<uint64_t>(frames);
+  if (pos >= end) {
+    if (v.looping) {
+      pos %= end;
+    } else {
+      v.playing = false;
+      pos = 0;
+    }
+  }
+  v.pos = pos;
+}
+
 void Mixer::MixVoice(Voice& v, float* acc, int frames) {
   const uint64_t end = static_cast<uint64_t>(v.frames) << 32;
   const uint64_t step = (static_cast<uint64_t>(v.frequency) << 32) / static_cast<uint64_t>(outputRate_);
@@ -337,16 +356,7 @@ void Mixer::MixVoice(Voice& v, float* acc, int frames) {
 
   if (gl == 0.0f && gr == 0.0f) {
     // Silent: the cursor moves on all the same.
-    uint64_t pos = v.pos + step * static_cast<uint64_t>(frames);
-    if (pos >= end) {
-      if (v.looping) {
-        pos %= end;
-      } else {
-        v.playing = false;
-        pos = 0;
-      }
-    }
-    v.pos = pos;
+    AdvanceVoice(v, frames);
     return;
   }
 
@@ -407,6 +417,22 @@ void Mixer::Render(int16_t* stereo, int frames) {
 }
 
 void Mixer::Callback(void* user, int16_t* stereo, int frames) { static_cast<Mixer*>(user)->Render(stereo, frames); }
+
+void Mixer::Skip(int frames) {
+  while (frames > 0) {
+    const int n = std::min(frames, kChunkFrames);
+    {
+      std::lock_guard<std::mutex> lock(musicMutex_);
+      if (music_) music_(musicUser_, musicScratch_.data(), n);
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (Voice* v : voices_)
+        if (v && v->playing) AdvanceVoice(*v, n);
+    }
+    frames -= n;
+  }
+}
 
 Mixer& mixer() {
   static Mixer m;

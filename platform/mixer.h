@@ -129,6 +129,10 @@ class Mixer {
   void Render(int16_t* stereo, int frames);
   // An AudioCallback for a backend's device: user is the Mixer.
   static void Callback(void* user, int16_t* stereo, int frames);
+  // Moves every buffer and the music on by `frames` frames, as Render
+  // would, for a device that drops what it is given: the same buffers end,
+  // at the same places, and nothing is mixed.
+  void Skip(int frames);
 
   // Number of live buffers (for tests and the release path).
   int BufferCount() const;
@@ -137,6 +141,9 @@ class Mixer {
   struct Voice;
   Voice* Get(SoundBuffer b) const;
   void MixVoice(Voice& v, float* acc, int frames);
+  // Where a buffer's cursor ends after `frames` frames, the buffer stopped
+  // if it ran out: what MixVoice leaves, without mixing.
+  void AdvanceVoice(Voice& v, int frames);
 
   int outputRate_;
   mutable std::mutex mutex_;

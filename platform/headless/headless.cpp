@@ -75,7 +75,11 @@ void HeadlessBackend::DrainAudio() {
   const uint64_t due = now_ * audioRate_ / kFrequency;
   while (audioTaken_ < due) {
     const int n = static_cast<int>(std::min<uint64_t>(due - audioTaken_, 1024));
-    audioCallback_(audioUser_, scratch, n);
+    // The samples are dropped: the mixer need only move its buffers on.
+    if (audioCallback_ == &Mixer::Callback)
+      static_cast<Mixer*>(audioUser_)->Skip(n);
+    else
+      audioCallback_(audioUser_, scratch, n);
     audioTaken_ += static_cast<uint64_t>(n);
   }
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/mixer.h"
@@ -133,6 +135,47 @@ TEST(Mixer, OneShotEndsAndRewindsWhileLoopingWrapsRound) {
   EXPECT_EQ(m.Position(loop), (1000u % 300u) * 2);
   // The wrapped stream repeats the buffer exactly.
   for (int i = 0; i < 300; ++i) ASSERT_EQ(s[2 * (i + 300)], s[2 * i]) << i;
+}
+
+// Skipping moves every buffer on as rendering does: after each step the
+// same buffers play, at the same cursors, for buffers that end within a
+// step, at a step's edge or across several, looping or not, at several
+// frequencies and in the background.
+TEST(Mixer, SkippingLeavesEveryBufferWhereRenderingDoes) {
+  const struct {
+    int frames;
+    uint32_t hz;
+    bool looping, globalFocus;
+  } buffers[] = {
+      {300, 44100, false, false}, {1024, 44100, false, false}, {5000, 22050, false, false},
+      {300, 44100, true, false},  {777, 30011, true, false},   {2048, 88200, true, false},
+      {90, 100000, false, false}, {4000, 11025, true, true},   {1500, 44100, false, true},
+  };
+  for (bool focused : {true, false}) {
+    plat::Mixer rendered(kRate), skipped(kRate);
+    std::vector<plat::SoundBuffer> r, k;
+    for (const auto& b : buffers)
+      for (auto [m, list] : {std::pair{&rendered, &r}, std::pair{&skipped, &k}}) {
+        const plat::SoundBuffer h =
+            m->CreateBuffer(Pcm(1, kRate, 16), static_cast<uint32_t>(b.frames * 2), b.globalFocus);
+        ASSERT_GT(h, 0);
+        m->SetFrequency(h, b.hz);
+        m->SetPosition(h, static_cast<uint32_t>(b.frames / 3) * 2);
+        m->Play(h, b.looping);
+        list->push_back(h);
+      }
+    rendered.SetFocus(focused);
+    skipped.SetFocus(focused);
+    for (int frames : {1, 700, 1024, 1025, 3000, 9000, 17}) {
+      Render(rendered, frames);
+      skipped.Skip(frames);
+      for (size_t i = 0; i < std::size(buffers); ++i) {
+        SCOPED_TRACE(testing::Message() << "buffer " << i << " after " << frames << " focused " << focused);
+        EXPECT_EQ(skipped.Playing(k[i]), rendered.Playing(r[i]));
+        EXPECT_EQ(skipped.Position(k[i]), rendered.Position(r[i]));
+      }
+    }
+  }
 }
 
 TEST(Mixer, StopKeepsTheCursorAndPlayResumesFromIt) {
