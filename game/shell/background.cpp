@@ -120,16 +120,34 @@ void StripWalk(const StripDesc& s, const TableSteps& steps) {
   // the bounds are exact.
   const double atOrBelow = zuDraw::clip.bottom;
   const double wellAbove = static_cast<double>(zuDraw::clip.top) - kTileHeight;
+  auto draw = [&](const BackTile& tile) {
+    const double y = tile.y;
+    if (y >= atOrBelow || y <= wellAbove) return;
+    const int ty = TruncToInt(tile.y);
+    if (RowsInClip(ty, kTileHeight)) zuDraw::DrawObject(TruncToInt(tile.x), ty, object, 0, 0, s.srcRight, kTileHeight);
+  };
+  // The same two bounds as floats: the least float at or below the clip's
+  // bottom and the greatest a tile height above its top, so that a float y
+  // passes either exactly when it passes the test in double. Four tiles at
+  // a time are tested in one vector, and only a group with a tile near the
+  // clip (or a NaN) goes on to the test of each.
+  float atOrBelowF = static_cast<float>(atOrBelow), wellAboveF = static_cast<float>(wellAbove);
+  if (static_cast<double>(atOrBelowF) < atOrBelow) atOrBelowF = std::nextafter(atOrBelowF, kOpenEnd);
+  if (static_cast<double>(wellAboveF) > wellAbove) wellAboveF = std::nextafter(wellAboveF, -kOpenEnd);
+  typedef float Floats4 __attribute__((vector_size(16)));
+  typedef int32_t Ints4 __attribute__((vector_size(16)));
+  const Floats4 below = {atOrBelowF, atOrBelowF, atOrBelowF, atOrBelowF};
+  const Floats4 above = {wellAboveF, wellAboveF, wellAboveF, wellAboveF};
   // Every tile is drawn where it stands before the walk: a draw reads no
   // other tile and a move reads nothing a draw writes, so drawing all the
   // tiles first and moving them all after draws and moves them exactly as
   // one walk that draws and moves each in turn.
-  for (int i = 0; i < kStripTiles; ++i) {
-    const BackTile& tile = tiles[i];
-    const double y = tile.y;
-    if (y >= atOrBelow || y <= wellAbove) continue;
-    const int ty = TruncToInt(tile.y);
-    if (RowsInClip(ty, kTileHeight)) zuDraw::DrawObject(TruncToInt(tile.x), ty, object, 0, 0, s.srcRight, kTileHeight);
+  static_assert(kStripTiles % 4 == 0);
+  for (int i = 0; i < kStripTiles; i += 4) {
+    const Floats4 y = {tiles[i].y, tiles[i + 1].y, tiles[i + 2].y, tiles[i + 3].y};
+    const Ints4 far = (y >= below) | (y <= above);
+    if ((far[0] & far[1] & far[2] & far[3]) != 0) continue;
+    for (int k = i; k < i + 4; ++k) draw(tiles[k]);
   }
   // The speeds are added one after the other, in table order.
   const float s0 = steps.step[0], s1 = steps.step[1];
