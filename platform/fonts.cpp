@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -124,16 +125,34 @@ bool FirstInstalled(const char* const (&names)[N], const char* generic, bool bol
   return MatchFamily(generic, bold, italic, true, false, out);
 }
 
+bool AskFontconfig(const std::string& name, bool japanese, bool bold, bool italic, FaceChoice& out) {
+  if (name == StandardSerifFaceName()) return FirstInstalled(kSerifPreference, "serif", bold, italic, out);
+  // An empty name leaves the choice to the system: its standard face.
+  if (name.empty() || name == StandardSansFaceName())
+    return FirstInstalled(kSansPreference, "monospace", bold, italic, out);
+  return MatchFamily(Cp932ToUtf8(name), bold, italic, japanese, false, out);
+}
+
+// The installed fonts do not change while the program runs, so each request
+// asks fontconfig once: the ending creates a font for each of its lines on
+// every frame.
 bool ChooseFace(const LogFont& lf, bool bold, bool italic, FaceChoice& out) {
   if (!FontconfigReady()) return false;
   size_t len = 0;
   while (len < sizeof lf.faceName && lf.faceName[len]) ++len;
   const std::string name(lf.faceName, len);
-  if (name == StandardSerifFaceName()) return FirstInstalled(kSerifPreference, "serif", bold, italic, out);
-  // An empty name leaves the choice to the system: its standard face.
-  if (name.empty() || name == StandardSansFaceName())
-    return FirstInstalled(kSansPreference, "monospace", bold, italic, out);
-  return MatchFamily(Cp932ToUtf8(name), bold, italic, lf.charSet == kShiftJisCharset, false, out);
+  const bool japanese = lf.charSet == kShiftJisCharset;
+  using Request = std::tuple<std::string, bool, bool, bool>;
+  static std::map<Request, std::pair<bool, FaceChoice>> chosen;
+  Request request{name, japanese, bold, italic};
+  auto it = chosen.find(request);
+  if (it == chosen.end()) {
+    FaceChoice choice;
+    const bool found = AskFontconfig(name, japanese, bold, italic, choice);
+    it = chosen.emplace(std::move(request), std::make_pair(found, std::move(choice))).first;
+  }
+  if (it->second.first) out = it->second.second;
+  return it->second.first;
 }
 
 long RoundDiv(long long num, long long den) {  // num ≥ 0, den > 0
