@@ -328,14 +328,18 @@ int Mixer::BufferCount() const {
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](Voice* v) { return v != nullptr; }));
 }
 
-// The cursor only grows between the wraps, so stepping it frame by frame,
-// wrapping a looping buffer whenever it passes the end, leaves it where one
-// step of all the frames and one wrap leave it; a buffer that does not loop
-// runs out exactly when the whole step passes its end.
-void Mixer::AdvanceVoice(Voice& v, int frames) {
-  const uint64_t end = static_cast<uint64_t>(v.frames) << 32;
-  const uint64_t step = (static_cast<uint64_t>(v.frequency) << 32) / static_cast<uint64_t>(outputRate_);
-  uint64_t pos = v.pos + step * static_cast<uint64_t>(frames);
+namespace {
+// The cursor's end and its step per output frame, in 32.32 fixed point.
+uint64_t CursorEnd(uint32_t frames) { return static_cast<uint64_t>(frames) << 32; }
+uint64_t CursorStep(uint32_t frequency, int outputRate) {
+  return (static_cast<uint64_t>(frequency) << 32) / static_cast<uint64_t>(outputRate);
+}
+}  // namespace
+
+// Leaves the cursor at pos, wrapped round the end of a looping buffer; a
+// buffer that does not loop and has reached its end stops and rewinds.
+void Mixer::SettleVoice(Voice& v, uint64_t pos) {
+  const uint64_t end = CursorEnd(v.frames);
   if (pos >= end) {
     if (v.looping) {
       pos %= end;
@@ -347,9 +351,17 @@ void Mixer::AdvanceVoice(Voice& v, int frames) {
   v.pos = pos;
 }
 
+// The cursor only grows between the wraps, so stepping it frame by frame,
+// wrapping a looping buffer whenever it passes the end, leaves it where one
+// step of all the frames and one wrap leave it; a buffer that does not loop
+// runs out exactly when the whole step passes its end.
+void Mixer::AdvanceVoice(Voice& v, int frames) {
+  SettleVoice(v, v.pos + CursorStep(v.frequency, outputRate_) * static_cast<uint64_t>(frames));
+}
+
 void Mixer::MixVoice(Voice& v, float* acc, int frames) {
-  const uint64_t end = static_cast<uint64_t>(v.frames) << 32;
-  const uint64_t step = (static_cast<uint64_t>(v.frequency) << 32) / static_cast<uint64_t>(outputRate_);
+  const uint64_t end = CursorEnd(v.frames);
+  const uint64_t step = CursorStep(v.frequency, outputRate_);
   const bool audible = focused_ || v.globalFocus;
   const float gl = audible ? v.gainLeft : 0.0f;
   const float gr = audible ? v.gainRight : 0.0f;
@@ -381,15 +393,7 @@ void Mixer::MixVoice(Voice& v, float* acc, int frames) {
     acc[2 * i + 1] += (r0 + (r1 - r0) * frac) * gr;
     pos += step;
   }
-  if (pos >= end) {
-    if (v.looping) {
-      pos %= end;
-    } else {
-      v.playing = false;
-      pos = 0;
-    }
-  }
-  v.pos = pos;
+  SettleVoice(v, pos);
 }
 
 void Mixer::Render(int16_t* stereo, int frames) {

@@ -144,6 +144,7 @@ class Mixer {
   // Where a buffer's cursor ends after `frames` frames, the buffer stopped
   // if it ran out: what MixVoice leaves, without mixing.
   void AdvanceVoice(Voice& v, int frames);
+  void SettleVoice(Voice& v, uint64_t pos);
 
   int outputRate_;
   mutable std::mutex mutex_;

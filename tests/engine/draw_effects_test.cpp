@@ -109,6 +109,17 @@ TEST_F(EffectsTest, AdditiveSaturatesEachFiveBitChannelAt31) {
   }
 }
 
+// The additive blend of s over d as the lookup tables give it, channel by
+// channel (0 is transparent).
+uint16_t AdditiveByTables(uint16_t s, uint16_t d) {
+  const uint8_t* a = zuDraw::rgbOfPixel[s];
+  const uint8_t* b = zuDraw::rgbOfPixel[d];
+  return s == 0
+             ? d
+             : static_cast<uint16_t>(zuDraw::additiveTable[0][0][a[0]][b[0]] | zuDraw::additiveTable[1][0][a[1]][b[1]] |
+                                     zuDraw::additiveTable[2][0][a[2]][b[2]]);
+}
+
 // Every source value against several backgrounds agrees with the lookup
 // tables read channel by channel.
 TEST_F(EffectsTest, AdditiveMatchesTheTablesForEveryPixelValue) {
@@ -128,12 +139,7 @@ TEST_F(EffectsTest, AdditiveMatchesTheTablesForEveryPixelValue) {
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x) {
         const uint16_t s = static_cast<uint16_t>(y * 256 + x), d = before[static_cast<size_t>(y) * 256 + x];
-        const uint8_t* a = zuDraw::rgbOfPixel[s];
-        const uint8_t* b = zuDraw::rgbOfPixel[d];
-        const uint16_t want = s == 0 ? d
-                                     : static_cast<uint16_t>(zuDraw::additiveTable[0][0][a[0]][b[0]] |
-                                                             zuDraw::additiveTable[1][0][a[1]][b[1]] |
-                                                             zuDraw::additiveTable[2][0][a[2]][b[2]]);
+        const uint16_t want = AdditiveByTables(s, d);
         if (zuDraw::backBuffer->Row(y)[x] != want && ++wrong < 5)
           ADD_FAILURE() << std::hex << s << " over " << d << " gave " << zuDraw::backBuffer->Row(y)[x] << ", want "
                         << want;
@@ -179,13 +185,7 @@ TEST_F(EffectsTest, AdditiveOverTransparentRunsMatchesTheTables) {
           for (int x = place.left; x < place.right; ++x) {
             const uint16_t s = picture.Row(y - p.y)[x - p.x];
             const uint16_t d = before[static_cast<size_t>(y) * Back().Pitch() + x];
-            const uint8_t* a = zuDraw::rgbOfPixel[s];
-            const uint8_t* b = zuDraw::rgbOfPixel[d];
-            const uint16_t want = s == 0 ? d
-                                         : static_cast<uint16_t>(zuDraw::additiveTable[0][0][a[0]][b[0]] |
-                                                                 zuDraw::additiveTable[1][0][a[1]][b[1]] |
-                                                                 zuDraw::additiveTable[2][0][a[2]][b[2]]);
-            if (At(x, y) != want && ++wrong < 5) ADD_FAILURE() << "at " << x << "," << y;
+            if (At(x, y) != AdditiveByTables(s, d) && ++wrong < 5) ADD_FAILURE() << "at " << x << "," << y;
           }
         EXPECT_EQ(wrong, 0);
       }
