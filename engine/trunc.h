@@ -7,9 +7,25 @@
 #include <climits>
 #include <cmath>
 
-inline int TruncToInt(double v) {
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+inline int TruncToIntChecked(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483647.0) return INT_MAX;
   if (v <= -2147483648.0) return INT_MIN;
   return static_cast<int>(v);
+}
+
+inline int TruncToInt(double v) {
+#if defined(__SSE2__)
+  // The processor's truncating conversion gives INT_MIN for NaN and for
+  // every value outside the int range, and the truncation itself for all
+  // others: only INT_MIN needs the checks.
+  const int t = _mm_cvttsd_si32(_mm_set_sd(v));
+  return t != INT_MIN ? t : TruncToIntChecked(v);
+#else
+  return TruncToIntChecked(v);
+#endif
 }
