@@ -255,6 +255,11 @@ Status ColorFill(Surface& dst, const Rect* rect, uint16_t value) {
   if (st != Status::Ok) return st;
   Rect r = rect ? *rect : Rect{0, 0, dst.Width(), dst.Height()};
   if (!RectInside(r, dst.Width(), dst.Height())) return Status::InvalidRect;
+  // Whole rows without padding lie end to end: one fill for all of them.
+  if (r.left == 0 && r.right == dst.Pitch() && r.bottom > r.top && (value & 0xFF) == (value >> 8)) {
+    std::memset(dst.Row(r.top), value & 0xFF, static_cast<size_t>(r.bottom - r.top) * dst.Pitch() * 2);
+    return Status::Ok;
+  }
   for (int y = r.top; y < r.bottom; ++y) {
     uint16_t* row = dst.Row(y) + r.left;
     if ((value & 0xFF) == (value >> 8))  // black and white, the usual fills

@@ -1,7 +1,7 @@
 // The keyed copy's run tables: a keyed copy walked run by run must write
 // exactly what the pixel-by-pixel rule writes, whatever the picture's runs,
 // the cut of the source rectangle and the place on the target, and a table
-// must never outlive a change of the pixels.
+// must never outlive a change of the pixels. And fills of whole rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -181,6 +181,29 @@ TEST(RunTables, AReadingLockKeepsTheTable) {
   EXPECT_EQ(src.LockRead(&bits, &pitchBytes), plat::Status::Busy);
   src.Unlock();
   EXPECT_EQ(view.RunsOf(kKey), table);
+}
+
+}  // namespace
+
+namespace {
+
+// A fill of whole rows writes every pixel of them and nothing else: not the
+// rows around, nor a padded surface's padding.
+TEST(Fills, WholeRowsWithAndWithoutPadding) {
+  for (int pad : {0, 3}) {
+    for (const plat::Rect& r : {plat::Rect{0, 0, 9, 7}, plat::Rect{0, 2, 9, 5}, plat::Rect{0, 3, 9, 3}}) {
+      SCOPED_TRACE(testing::Message() << "pad " << pad << " rows " << r.top << ".." << r.bottom);
+      plat::Surface s(9, 7, pad);
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < s.Pitch(); ++x) s.Row(y)[x] = 0x1111;
+      ASSERT_EQ(plat::ColorFill(s, &r, 0xABAB), plat::Status::Ok);
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < s.Pitch(); ++x) {
+          const bool inside = x < 9 && y >= r.top && y < r.bottom;
+          ASSERT_EQ(s.Row(y)[x], inside ? 0xABAB : 0x1111) << x << "," << y;
+        }
+    }
+  }
 }
 
 }  // namespace
