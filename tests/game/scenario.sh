@@ -12,3 +12,10 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
+
+# The script lines that start a game from the title: Enter, O (no death
+# sequence), the level key (112, F1: level 1, the default; 113, F2: level 3)
+# and Z held from pass 60 on.
+game_start() {
+  printf '5 press 13\n30 press 79\n40 press %s\n60 down 90\n' "${1:-112}"
+}

@@ -16,14 +16,7 @@ event_pass() { sed -n "s/^event pass=\([0-9]*\) $1\$/\1/p" "$2" | head -n 1; }
 
 words="sceneState scrollPos boss4.x boss4.y boss4IntroPicture.y boss4ArmStrike1State.running boss4ArmStrike2State.running"
 
-cat >"$tmp/through.txt" <<'S'
-# Enter on the title, O (no death) and F2 (level 3) on the level screen.
-5 press 13
-30 press 79
-40 press 113
-# Z held for the rest of the run.
-60 down 90
-S
+game_start 113 >"$tmp/through.txt"
 # With the fire held the four bosses fall within some 30000 passes.
 "$bin" --script "$tmp/through.txt" --frames 32000 --trace 5 --events --print "$words" >"$tmp/through" 2>"$tmp/err" ||
   fail "the first run exited $?: $(cat "$tmp/err")"

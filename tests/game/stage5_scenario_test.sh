@@ -7,12 +7,9 @@
 # a 30-frame type-3 transition, and the ending back to the title.
 . "$(dirname "$0")/scenario.sh"
 
-cat >"$tmp/play.txt" <<'S'
-# Enter on the title, O (no death) and F1 (level 1) on the level screen.
-5 press 13
-30 press 79
-40 press 112
-60 down 90
+{
+  game_start
+  cat <<'S'
 # Scene 8 with the stage clock and frame counter as the stage reset leaves them.
 100 set stageFrame 0
 100 set scrollPos 0
@@ -20,6 +17,7 @@ cat >"$tmp/play.txt" <<'S'
 # Resting, 13 s into the boss zone (1260 units at 20 a second, then 7.5 s).
 4400 print boss5.x boss5.y boss5.moveTimer boss5EmitterCounters[10] boss5EmitterCounters[17]
 S
+} >"$tmp/play.txt"
 
 for layout in 640 800; do
   out="$tmp/out$layout"

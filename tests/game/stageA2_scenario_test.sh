@@ -9,12 +9,9 @@
 # to stage 3 with a 30-frame type-3 transition, which starts LUVA3.MID.
 . "$(dirname "$0")/scenario.sh"
 
-cat >"$tmp/play.txt" <<'S'
-# Enter on the title, O (no death) and F1 (level 1) on the level screen.
-5 press 13
-30 press 79
-40 press 112
-60 down 90
+{
+  game_start
+  cat <<'S'
 # Scene 4 from stage 1, 10 units before the boss zone opens: the first pass
 # runs the scene, the next is the one marked as entered.
 100 set scrollPos 1040
@@ -23,6 +20,7 @@ cat >"$tmp/play.txt" <<'S'
 # The boss has appeared by now; its defeat starts on this pass.
 135 set bossA2.hp 0
 S
+} >"$tmp/play.txt"
 
 for layout in 640 800; do
   out="$tmp/out$layout"

@@ -10,12 +10,9 @@
 # hand over to stage 5 with a 30-frame type-3 transition.
 . "$(dirname "$0")/scenario.sh"
 
-cat >"$tmp/play.txt" <<'S'
-# Enter on the title, O (no death) and F1 (level 1) on the level screen.
-5 press 13
-30 press 79
-40 press 112
-60 down 90
+{
+  game_start
+  cat <<'S'
 # Scene 7 from stage 1, 10 units before the first spinner window.
 100 set scrollPos 590
 100 set sceneState 7
@@ -30,6 +27,7 @@ cat >"$tmp/play.txt" <<'S'
 400 print bossA4.attackCounter
 400 set bossA4.hp 5
 S
+} >"$tmp/play.txt"
 
 for layout in 640 800; do
   out="$tmp/out$layout"

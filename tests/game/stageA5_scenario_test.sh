@@ -8,12 +8,9 @@
 # music and hand over to the ending with a 60-frame type-3 transition.
 . "$(dirname "$0")/scenario.sh"
 
-cat >"$tmp/play.txt" <<'S'
-# Enter on the title, O (no death) and F1 (level 1) on the level screen.
-5 press 13
-30 press 79
-40 press 112
-60 down 90
+{
+  game_start
+  cat <<'S'
 # Scene 9 a quarter of a second before its boss zone opens at 1800.
 100 set scrollPos 1795
 100 set sceneState 9
@@ -27,6 +24,7 @@ cat >"$tmp/play.txt" <<'S'
 320 print bossA5.attackCounter bossA5FallingSpread4Shots[0].volleyCounter
 320 set bossA5.hp 20
 S
+} >"$tmp/play.txt"
 
 for layout in 640 800; do
   out="$tmp/out$layout"

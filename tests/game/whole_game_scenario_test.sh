@@ -10,14 +10,7 @@
 
 run() { # layout, level key (112: F1, 113: F2), expected level
   local layout=$1 key=$2 want=$3 out="$tmp/out-$1-$2"
-  cat >"$tmp/play.txt" <<S
-# Enter on the title, O (no death) and the level on the level screen.
-5 press 13
-30 press 79
-40 press $key
-# Z held for the rest of the run.
-60 down 90
-S
+  game_start "$key" >"$tmp/play.txt"
   "$bin" --layout "$layout" --script "$tmp/play.txt" --frames 37000 --events --trace 250 \
     --print "sceneState level score scrollPos boss5HeavyDrop1Shots[0].volleyCounter rankingRows[0] rankingRows[1] rankingRows[2] rankingRows[3] rankingRows[4] rankingRows[5] rankingRows[6]" \
     >"$out" 2>"$tmp/err" || fail "$layout/$want: the run exited $?: $(cat "$tmp/err")"
