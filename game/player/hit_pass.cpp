@@ -53,17 +53,43 @@ void FamilyTest(const EnemyBox& box, int sx, int sy) {
   }
 }
 
+// The pass of the shots tests dozens of shots against every slot of 25
+// families, yet the slots' positions and guards cannot change while it
+// runs: a destroy only marks its slot, and scoring and boss hits touch no
+// enemy record. So the slots that pass a shot kind's guard and height bound
+// are gathered once, with their whole-pixel positions, in table and slot
+// order, and every shot of the kind meets just those, in that order: the
+// same destroys and scores in the same sequence as testing every slot for
+// every shot.
+struct ReachableSlot {
+  int64_t ex, ey;
+  int xlo, xhi, points;
+  void (*destroy)(int);
+  int slot;
+};
+
+template <auto& table, void (*destroy)(int)>
+void GatherFamily(const EnemyBox& box, ReachableSlot*& out) {
+  for (int j = 0; j < static_cast<int>(RecordCount(table)); ++j) {
+    const auto& r = table[j];
+    if (r.hitGuard != 0 || r.y < box.yBound) continue;
+    *out++ = {TruncToInt(r.x), TruncToInt(r.y), box.xlo, box.xhi, box.points, destroy, j};
+  }
+}
+
 struct EnemyTarget {
   void (*test)(const EnemyBox& box, int sx, int sy);
+  void (*gather)(const EnemyBox& box, ReachableSlot*& out);
+  std::size_t slots;
   EnemyBox box[kShotKinds];  // wide, narrow, barrage, bomb shard
 };
 
 constexpr float kNeverY = 1e30f;
 
-#define MOKSELA_TARGET(table, destroy) FamilyTest<table, destroy>
+#define MOKSELA_TARGET(table, destroy) FamilyTest<table, destroy>, GatherFamily<table, destroy>, RecordCount(table)
 
 // clang-format off
-const EnemyTarget kEnemyTargets[] = {
+constexpr EnemyTarget kEnemyTargets[] = {
   //                                                 wide                  narrow                barrage               bomb shard
   {MOKSELA_TARGET(swarmTable, SwarmDestroy),                 {{-10, -40, 50, 100}, {-10, -40, 50, 100}, {-10, -40, 50, 100}, {kNeverY, 0, 0, 0}}},
   {MOKSELA_TARGET(gunshipTable, GunshipDestroy),             {{-15, -40, 50, 100}, {-10, -60, 70, 50},  {-45, -20, 70, 50}, {-45, -60, 70, 50}}},
@@ -126,6 +152,36 @@ void EnemyTest(ShotKindIndex kind, int sx, int sy) {
   for (const EnemyTarget& t : kEnemyTargets) t.test(t.box[kind], sx, sy);
 }
 
+constexpr std::size_t kEnemySlots = [] {
+  std::size_t n = 0;
+  for (const EnemyTarget& t : kEnemyTargets) n += t.slots;
+  return n;
+}();
+
+// The reachable slots of the wide, narrow and barrage shots for this pass.
+struct Reachable {
+  ReachableSlot slots[kEnemySlots];
+  const ReachableSlot* end = slots;
+};
+Reachable reachable[kBombShard];
+
+void GatherReachable() {
+  for (int kind = 0; kind < kBombShard; ++kind) {
+    ReachableSlot* out = reachable[kind].slots;
+    for (const EnemyTarget& t : kEnemyTargets) t.gather(t.box[kind], out);
+    reachable[kind].end = out;
+  }
+}
+
+void ReachableTest(ShotKindIndex kind, int sx, int sy) {
+  for (const ReachableSlot* s = reachable[kind].slots; s != reachable[kind].end; ++s) {
+    if (Within(sx, s->ex + s->xlo, s->ex + s->xhi) && Within(sy, s->ey - 60, s->ey + 50)) {
+      s->destroy(s->slot);
+      ScoreAdd(s->points);
+    }
+  }
+}
+
 // A main shot is used up by its first boss but still meets the bosses after
 // it in the table this frame; `active` is null for a barrage shot or a bomb
 // shard, which fly on.
@@ -164,7 +220,7 @@ void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
     // where it is.
     if (s.y < kShotTop) s.active = 0;
     ++liveCount;
-    EnemyTest(kind, s.x, s.y);
+    ReachableTest(kind, s.x, s.y);
     BossTest(kind, s.x, s.y, &s.active);
   }
 }
@@ -217,7 +273,7 @@ void BarragePass() {
       s.active = 0;
       s.pathTimer = 0.0f;
     }
-    EnemyTest(kBarrageShot, s.x, s.y);
+    ReachableTest(kBarrageShot, s.x, s.y);
     BossTest(kBarrageShot, s.x, s.y, nullptr);
   }
 }
@@ -236,6 +292,7 @@ void PowerItemPickup() {
 
 void PlayerWeaponsUpdate() {
   PowerItemPickup();
+  GatherReachable();
   MainShotsPass(wideShots, liveWideCount, kWideShot);
   MainShotsPass(narrowShots, liveNarrowCount, kNarrowShot);
   BarragePass();
