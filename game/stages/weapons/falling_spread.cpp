@@ -28,7 +28,8 @@ void FallingSpreadSpawn(FallingShot* pool, const FallingSpreadDesc& d, int recor
 
 void FallingSpreadMove(FallingShot* pool, int count, const FallingSpreadDesc& d) {
   // Parked records drift too, far below the screen; a release puts them back.
-  for (int r = 0; r < count; ++r) pool[r].x += d.sideways[r % d.members] * frameDelta;
+  // (m is r % d.members, counted along rather than divided out per record.)
+  for (int r = 0, m = 0; r < count; ++r, m = m + 1 == d.members ? 0 : m + 1) pool[r].x += d.sideways[m] * frameDelta;
   const float bottom = ScreenBottom();
   for (int r = 0; r < count; ++r) {
     FallingShot& s = pool[r];
@@ -44,12 +45,12 @@ void FallingSpreadMove(FallingShot* pool, int count, const FallingSpreadDesc& d)
 
 void FallingSpreadDraw(FallingShot* pool, int count, const FallingSpreadDesc& d) {
   const int picture = *d.picture;
-  for (int i = 0; i < count; ++i) {
-    const int m = i % d.members;
+  // m is i % d.members, counted along rather than divided out per record.
+  for (int i = 0, m = 0; i < count; ++i, m = m + 1 == d.members ? 0 : m + 1) {
     const int r = d.drawsLastMemberFirst ? i - m + (d.members - 1 - m) : i;
     FallingShot& s = pool[r];
     int cell = 0;
-    if (d.style == SpreadStyle::MemberCell) cell = d.memberCells[r % d.members];
+    if (d.style == SpreadStyle::MemberCell) cell = d.memberCells[r - (i - m)];
     if (d.style == SpreadStyle::Animated) cell = s.frame;
     const int left = d.cellWidth * cell;
     const int x = TruncToInt(s.x);
