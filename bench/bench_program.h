@@ -12,15 +12,18 @@
 
 // The program started on the headless platform with the stand-in assets
 // and the silent sound device, as moksela-headless runs it, in a folder of
-// its own; shut down when the benchmark ends.
+// its own; shut down when the object goes. A benchmark given to it is
+// skipped when the program does not start.
 class RunningProgram {
  public:
-  explicit RunningProgram(benchmark::State& state) : backend_(headless::BinaryDir(), 1000000000) {
+  RunningProgram() : backend_(headless::BinaryDir(), 1000000000) {
     plat::SetBackend(&backend_);
     backend_.EnableAudio(true);
     folder_.emplace("bench", true);
     zuSystem::StartUp();
     started_ = ProgramStart("");
+  }
+  explicit RunningProgram(benchmark::State& state) : RunningProgram() {
     if (!started_) state.SkipWithError("the program did not start");
   }
   ~RunningProgram() {
