@@ -1,7 +1,12 @@
 #include "game/shell/background.h"
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "engine/draw.h"
 #include "engine/system.h"
@@ -10,6 +15,11 @@
 #include "game/shell/layout.h"
 #include "game/shell/state.h"
 #include "platform/random.h"
+#include "platform/vector_row.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 int imgBackStripA4 = 0, imgBackStripX1 = 0, imgBackStripX2 = 0;
 int imgSidePanel = 0;
@@ -105,15 +115,223 @@ bool RowsInClip(int y, int height) {
   return y<zuDraw::clip.bottom&& static_cast<int64_t>(y) + height> zuDraw::clip.top;
 }
 
+// Eight tiles are five vectors of eight words, four tiles five vectors of
+// four: lane j of a group's vector v holds word (nv + j) % 5 of the group's
+// tile (nv + j) / 5, n being the lanes of a vector. Five shares no factor
+// with n, so the n tiles' words of one kind lie in n different lanes:
+// blending the five vectors gathers them into one vector, each in its own
+// lane, worked on there with the same float operation for each tile, and
+// blended back. Blends move whole words, so every other word keeps its bits.
+typedef float Floats4 __attribute__((vector_size(16)));
+typedef float Floats8 __attribute__((vector_size(32)));
+typedef int32_t Ints4 __attribute__((vector_size(16)));
+typedef int32_t Ints8 __attribute__((vector_size(32)));
+typedef uint64_t Words2 __attribute__((vector_size(16)));
+template <class V>
+using MaskOf = std::conditional_t<sizeof(V) == sizeof(Floats4), Ints4, Ints8>;
+template <class V>
+constexpr int kLanesOf = sizeof(V) / sizeof(float);
+template <class V>
+using LaneSequence = std::make_integer_sequence<int, kLanesOf<V>>;
+
+constexpr int kTileWords = sizeof(BackTile) / sizeof(float);
+constexpr int kGroupVectors = kTileWords;
+static_assert(sizeof(BackTile) == kTileWords * sizeof(float) && kTileWords % 2 == 1);
+constexpr int kWordX = offsetof(BackTile, x) / sizeof(float);
+constexpr int kWordY = offsetof(BackTile, y) / sizeof(float);
+constexpr int kWordDrift = offsetof(BackTile, driftVx) / sizeof(float);
+// The group that holds the last tile goes tile by tile: the last tile has
+// its own rule.
+template <class V>
+constexpr int kGroupedTiles = (kStripTiles - 1) - (kStripTiles - 1) % kLanesOf<V>;
+
+// The helpers take and give vectors by reference: a wide vector passed by
+// value would need the wide copy's calling rules.
+
+// Into the lanes of `to` that hold word kWord in a group's vector kVector,
+// the same lanes of `from`. Every x86-64 processor has the 128-bit vectors,
+// but not all have a blend instruction for them: those blend with three bit
+// operations. The processors with 256-bit vectors blend in one.
+template <int kWord, int kVector, class V, int... kLane>
+PLAT_ROW_INLINE void TakeLanes(V& to, const V& from, std::integer_sequence<int, kLane...>) {
+  constexpr int n = sizeof...(kLane);
+  if constexpr (n == 4) {
+    constexpr MaskOf<V> m = {((n * kVector + kLane) % kTileWords == kWord ? -1 : 0)...};
+    to = std::bit_cast<V>((std::bit_cast<MaskOf<V>>(to) & ~m) | (std::bit_cast<MaskOf<V>>(from) & m));
+  } else {
+    to = __builtin_shufflevector(to, from, ((n * kVector + kLane) % kTileWords == kWord ? n + kLane : kLane)...);
+  }
+}
+// Each lane takes the word k lanes further on (round the end).
+template <int k, class V, int... kLane>
+PLAT_ROW_INLINE void Rotate(V& v, std::integer_sequence<int, kLane...>) {
+  v = __builtin_shufflevector(v, v, ((kLane + k) % static_cast<int>(sizeof...(kLane)))...);
+}
+template <class V, int... kLane>
+PLAT_ROW_INLINE void Splat(V& v, float f, std::integer_sequence<int, kLane...>) {
+  v = V{(static_cast<void>(kLane), f)...};
+}
+template <class V>
+PLAT_ROW_INLINE void Splat(V& v, float f) {
+  Splat(v, f, LaneSequence<V>{});
+}
+PLAT_ROW_INLINE bool AllLanes(const Ints4& m) {
+#if defined(__SSE2__)
+  return _mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(m))) == 0xF;
+#else
+  Words2 w;
+  std::memcpy(&w, &m, sizeof w);
+  return (w[0] & w[1]) == ~uint64_t{0};
+#endif
+}
+[[maybe_unused]] PLAT_ROW_INLINE bool AllLanes(const Ints8& m) {
+  Ints4 half[2];
+  std::memcpy(half, &m, sizeof half);
+  return AllLanes(half[0] & half[1]);
+}
+
+// A group's five vectors.
+template <class V>
+struct TileGroup {
+  V v[kGroupVectors];
+
+  template <class F, int... kVector>
+  PLAT_ROW_INLINE static void Each(F&& f, std::integer_sequence<int, kVector...>) {
+    (f(std::integral_constant<int, kVector>{}), ...);
+  }
+  template <class F>
+  PLAT_ROW_INLINE static void Each(F&& f) {
+    Each(f, std::make_integer_sequence<int, kGroupVectors>{});
+  }
+  PLAT_ROW_INLINE void Load(const char* at) {
+    Each([&](auto i) { std::memcpy(&v[i], at + i * sizeof(V), sizeof(V)); });
+  }
+  PLAT_ROW_INLINE void Store(char* at) const {
+    Each([&](auto i) { std::memcpy(at + i * sizeof(V), &v[i], sizeof(V)); });
+  }
+  // Word kWord of the group's tiles, each in the lane where it lies.
+  template <int kWord>
+  PLAT_ROW_INLINE void Gather(V& words) const {
+    words = v[0];
+    Each([&](auto i) { TakeLanes<kWord, i>(words, v[i], LaneSequence<V>{}); });
+  }
+  // And back.
+  template <int kWord>
+  PLAT_ROW_INLINE void Scatter(const V& words) {
+    Each([&](auto i) { TakeLanes<kWord, i>(v[i], words, LaneSequence<V>{}); });
+  }
+};
+
+// A tile's move in one frame, written once for a word and for a vector of
+// them: x put back (kSetX), the speeds added one after the other in table
+// order (kSteps of them, 3 standing for any number more), the drift's push
+// spent and clamped (kDrift).
+template <class V, bool kSetX, bool kDrift, int kSteps>
+struct TileMove {
+  TileMove(float setX, float frameDelta, const TableSteps& tableSteps) : x(setX), fd(frameDelta), steps(tableSteps) {
+    Splat(xs, x);
+    Splat(limits, kDriftLimit);
+  }
+  float x;
+  float fd;
+  TableSteps steps;
+  V xs, limits;  // x and the drift's limit in every lane
+
+  template <class F>
+  PLAT_ROW_INLINE void Fall(F& y) const {
+    if constexpr (kSteps == 1) {
+      y += steps.step[0];
+    } else if constexpr (kSteps == 2) {
+      y += steps.step[0];
+      y += steps.step[1];
+    } else if constexpr (kSteps > 2) {
+      for (int k = 0; k < steps.count; ++k) y += steps.step[k];
+    }
+  }
+  template <class F>
+  PLAT_ROW_INLINE void Push(F& tileX, const F& driftVx, const F& limit) const {
+    // When x and the push are both NaN, the sum is the push's NaN: the
+    // order of the operands decides it, so it is spelt out here rather than
+    // left to the compiler.
+    const F push = driftVx * fd;
+    tileX = push != push ? push : tileX + push;
+    tileX = tileX < -limit ? -limit : tileX;
+    tileX = tileX > limit ? limit : tileX;
+  }
+
+  PLAT_ROW_INLINE void operator()(BackTile& tile) const {
+    if constexpr (kSetX) tile.x = x;
+    Fall(tile.y);
+    if constexpr (kDrift) {
+      Push(tile.x, tile.driftVx, kDriftLimit);
+      tile.driftVx = 0.0f;
+    }
+  }
+  // A group, whose y words are gathered in y.
+  PLAT_ROW_INLINE void operator()(TileGroup<V>& g, V& y) const {
+    Fall(y);
+    g.template Scatter<kWordY>(y);
+    if constexpr (kSetX || kDrift) {
+      V tileX;
+      if constexpr (kSetX)
+        tileX = xs;
+      else
+        g.template Gather<kWordX>(tileX);
+      if constexpr (kDrift) {
+        // Each tile's drift word, moved from its own lane to its x's.
+        V driftVx, spent = {};
+        g.template Gather<kWordDrift>(driftVx);
+        Rotate<kWordDrift - kWordX>(driftVx, LaneSequence<V>{});
+        Push(tileX, driftVx, limits);
+        g.template Scatter<kWordDrift>(spent);
+      }
+      g.template Scatter<kWordX>(tileX);
+    }
+  }
+};
+
+// Rows that cannot reach the clip: a float y at or past atOrBelow or at or
+// before wellAbove.
+struct FarRows {
+  float atOrBelow, wellAbove;
+};
+
+// Draws and moves tiles [0, kGroupedTiles) a group at a time; with restack,
+// each tile then goes to its first place, 480 rows above the one before.
+// Each tile is drawn where it stands before its move, as in a walk that
+// draws and moves each in turn; only a group with a tile near the clip (or
+// a NaN) goes on to the draw of each.
+template <class V, class Move, class Draw>
+PLAT_ROW_INLINE void WalkGroups(BackTile* tiles, FarRows far, const Move& tileMove, const Draw& draw, bool restack) {
+  constexpr int kGroupTiles = kLanesOf<V>;
+  // A copy of its own that no store to the tiles can reach, kept in
+  // registers.
+  const Move move = tileMove;
+  V below, above;
+  Splat(below, far.atOrBelow);
+  Splat(above, far.wellAbove);
+  for (int t = 0; t < kGroupedTiles<V>; t += kGroupTiles) {
+    char* const at = reinterpret_cast<char*>(tiles + t);
+    TileGroup<V> g;
+    g.Load(at);
+    V y;
+    g.template Gather<kWordY>(y);
+    if (!AllLanes((y >= below) | (y <= above)))
+      for (int k = t; k < t + kGroupTiles; ++k) draw(tiles[k]);
+    move(g, y);
+    g.Store(at);
+    if (restack)
+      for (int k = t; k < t + kGroupTiles; ++k) tiles[k].y = static_cast<float>(-kTileHeight * k);
+  }
+}
+
 // The walk over a strip's tiles, one copy per x rule, drift setting and
 // number of speed rows that hold (0, 1, 2 or more), so that the loops over
 // 5000 tiles carry no test that is the same for all.
-template <bool kSetX, bool kDrift, int kSteps>
-void StripWalk(const StripDesc& s, const TableSteps& steps) {
+template <class V, bool kSetX, bool kDrift, int kSteps>
+PLAT_ROW_INLINE void StripWalk(const StripDesc& s, const TableSteps& steps) {
   BackTile* const tiles = s.tiles;
   const int object = *s.picture;
-  const float fixedX = static_cast<float>(s.x + layout->offsetX);
-  const float fd = frameDelta;
   // A tile at or below the clip's bottom, or a whole tile height or more
   // above its top, cannot reach it whatever TruncToInt makes of its y; only
   // the others (NaN among them) take the exact test. Compared in double, so
@@ -128,80 +346,44 @@ void StripWalk(const StripDesc& s, const TableSteps& steps) {
   };
   // The same two bounds as floats: the least float at or below the clip's
   // bottom and the greatest a tile height above its top, so that a float y
-  // passes either exactly when it passes the test in double. Four tiles at
-  // a time are tested in one vector, and only a group with a tile near the
-  // clip (or a NaN) goes on to the test of each.
-  float atOrBelowF = static_cast<float>(atOrBelow), wellAboveF = static_cast<float>(wellAbove);
-  if (static_cast<double>(atOrBelowF) < atOrBelow) atOrBelowF = std::nextafter(atOrBelowF, kOpenEnd);
-  if (static_cast<double>(wellAboveF) > wellAbove) wellAboveF = std::nextafter(wellAboveF, -kOpenEnd);
-  typedef float Floats4 __attribute__((vector_size(16)));
-  typedef int32_t Ints4 __attribute__((vector_size(16)));
-  const Floats4 below = {atOrBelowF, atOrBelowF, atOrBelowF, atOrBelowF};
-  const Floats4 above = {wellAboveF, wellAboveF, wellAboveF, wellAboveF};
-  // Every tile is drawn where it stands before the walk: a draw reads no
-  // other tile and a move reads nothing a draw writes, so drawing all the
-  // tiles first and moving them all after draws and moves them exactly as
-  // one walk that draws and moves each in turn.
-  static_assert(kStripTiles % 4 == 0);
-  for (int i = 0; i < kStripTiles; i += 4) {
-    const Floats4 y = {tiles[i].y, tiles[i + 1].y, tiles[i + 2].y, tiles[i + 3].y};
-    const Ints4 far = (y >= below) | (y <= above);
-    if ((far[0] & far[1] & far[2] & far[3]) != 0) continue;
-    for (int k = i; k < i + 4; ++k) draw(tiles[k]);
-  }
-  // The speeds are added one after the other, in table order.
-  const float s0 = steps.step[0], s1 = steps.step[1];
-  auto move = [&](BackTile& tile) {
-    if constexpr (kSetX) tile.x = fixedX;
-    float y = tile.y;
-    if constexpr (kSteps == 1) {
-      y += s0;
-    } else if constexpr (kSteps == 2) {
-      y += s0;
-      y += s1;
-    } else if constexpr (kSteps > 2) {
-      for (int k = 0; k < steps.count; ++k) y += steps.step[k];
-    }
-    tile.y = y;
-    if constexpr (kDrift) {
-      tile.x += tile.driftVx * fd;
-      tile.driftVx = 0.0f;
-      if (tile.x < -kDriftLimit) tile.x = -kDriftLimit;
-      if (tile.x > kDriftLimit) tile.x = kDriftLimit;
-    }
-  };
+  // passes either exactly when it passes the test in double.
+  FarRows far{static_cast<float>(atOrBelow), static_cast<float>(wellAbove)};
+  if (static_cast<double>(far.atOrBelow) < atOrBelow) far.atOrBelow = std::nextafter(far.atOrBelow, kOpenEnd);
+  if (static_cast<double>(far.wellAbove) > wellAbove) far.wellAbove = std::nextafter(far.wellAbove, -kOpenEnd);
+  const TileMove<V, kSetX, kDrift, kSteps> move(static_cast<float>(s.x + layout->offsetX), frameDelta, steps);
   // Once the last tile has come down to the top of the screen, every tile
   // goes back to its first place. Only the last tile's own move changes the
   // last tile, so the others all see it as it stood before the walk.
   constexpr int kLast = kStripTiles - 1;
-  if (tiles[kLast].y >= 0.0f) {
-    for (int i = 0; i < kLast; ++i) {
-      move(tiles[i]);
-      tiles[i].y = static_cast<float>(-kTileHeight * i);
-    }
-  } else {
-    for (int i = 0; i < kLast; ++i) move(tiles[i]);
+  const bool restack = tiles[kLast].y >= 0.0f;
+  WalkGroups<V>(tiles, far, move, draw, restack);
+  for (int i = kGroupedTiles<V>; i < kLast; ++i) {
+    draw(tiles[i]);
+    move(tiles[i]);
+    if (restack) tiles[i].y = static_cast<float>(-kTileHeight * i);
   }
   BackTile& last = tiles[kLast];
+  draw(last);
   move(last);
   if (last.y >= 0.0f) last.y = static_cast<float>(-kTileHeight * kLast);
 }
 
-template <bool kSetX, bool kDrift>
-void StripWalkSteps(const StripDesc& s, const TableSteps& steps) {
+template <class V, bool kSetX, bool kDrift>
+PLAT_ROW_INLINE void StripWalkSteps(const StripDesc& s, const TableSteps& steps) {
   switch (steps.count) {
     case 0:
-      return StripWalk<kSetX, kDrift, 0>(s, steps);
+      return StripWalk<V, kSetX, kDrift, 0>(s, steps);
     case 1:
-      return StripWalk<kSetX, kDrift, 1>(s, steps);
+      return StripWalk<V, kSetX, kDrift, 1>(s, steps);
     case 2:
-      return StripWalk<kSetX, kDrift, 2>(s, steps);
+      return StripWalk<V, kSetX, kDrift, 2>(s, steps);
     default:
-      return StripWalk<kSetX, kDrift, 3>(s, steps);
+      return StripWalk<V, kSetX, kDrift, 3>(s, steps);
   }
 }
 
-void StripUpdate(const StripDesc& s) {
+template <class V>
+PLAT_ROW_INLINE void StripUpdateIn(const StripDesc& s) {
   TableSteps steps;
   if (s.table) {
     steps = StepsAt(*s.table, scrollPos, frameDelta);
@@ -211,14 +393,29 @@ void StripUpdate(const StripDesc& s) {
   }
   const bool setX = s.xRule == SetX;
   if (setX && s.drift)
-    StripWalkSteps<true, true>(s, steps);
+    StripWalkSteps<V, true, true>(s, steps);
   else if (setX)
-    StripWalkSteps<true, false>(s, steps);
+    StripWalkSteps<V, true, false>(s, steps);
   else if (s.drift)
-    StripWalkSteps<false, true>(s, steps);
+    StripWalkSteps<V, false, true>(s, steps);
   else
-    StripWalkSteps<false, false>(s, steps);
+    StripWalkSteps<V, false, false>(s, steps);
 }
+
+// Groups of eight tiles on processors with 256-bit vectors, of four on the
+// others; both do the same float operations on each tile.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target("avx2"))) void StripUpdateWide(const StripDesc& s) { StripUpdateIn<Floats8>(s); }
+void StripUpdate(const StripDesc& s) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide)
+    StripUpdateWide(s);
+  else
+    StripUpdateIn<Floats4>(s);
+}
+#else
+void StripUpdate(const StripDesc& s) { StripUpdateIn<Floats4>(s); }
+#endif
 }  // namespace
 
 MOKSELA_BACK_STRIPS(MOKSELA_DEFINE_STRIP)

@@ -1,13 +1,20 @@
 // The background strips, side panels, streaks and overlays.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "engine/draw.h"
 #include "engine/system.h"
+#include "engine/trunc.h"
 #include "game/shell/assets.h"
 #include "game/shell/background.h"
+#include "game/shell/layout.h"
 #include "game/shell/state.h"
 #include "platform/random.h"
 #include "tests/engine/draw_fixture.h"
@@ -116,6 +123,172 @@ TEST_F(BackgroundTest, DriftingStrips) {
   EXPECT_FLOAT_EQ(backStripA4[9].x, -5.0f);
   BackStripA4Update();
   EXPECT_EQ(backStripA4[9].x, 0.0f);
+}
+
+// ---- Every strip's update against the plain walk ----
+
+enum StripXRule { SetX, KeepX };
+// One strip as its line in the list describes it.
+struct StripLine {
+  const char* name;
+  void (*update)();
+  BackTile* tiles;
+  int* picture;
+  int srcRight;
+  StripXRule xRule;
+  int x;
+  float speed;
+  const SpeedTable* table;
+  bool drift;
+};
+#define MOKSELA_STRIP_LINE(Name, tiles, picture, srcRight, xRule, x, speed, table, drift, startX) \
+  StripLine{#Name, Name##Update, tiles, &picture, srcRight, xRule, x, speed, table, drift},
+const StripLine kStripLines[] = {MOKSELA_BACK_STRIPS(MOKSELA_STRIP_LINE)};
+#undef MOKSELA_STRIP_LINE
+
+// A strip's update as the plain walk: each tile drawn where it stands (the
+// draw call for every tile, clipped or not), then moved: x put back, every
+// row that holds the clock adding its speed in table order, the drift's
+// push spent and clamped; once the last tile stands at the top of the
+// screen or below, each tile goes back to its first place after its move.
+void PlainStripUpdate(const StripLine& s, BackTile* tiles) {
+  const float fd = frameDelta;
+  constexpr int kLast = kStripTiles - 1;
+  for (int i = 0; i < kStripTiles; ++i) {
+    BackTile& t = tiles[i];
+    zuDraw::DrawObject(TruncToInt(t.x), TruncToInt(t.y), *s.picture, 0, 0, s.srcRight, kTileHeight);
+    if (s.xRule == SetX) t.x = static_cast<float>(s.x + layout->offsetX);
+    if (s.table) {
+      for (int r = 0; r < s.table->count; ++r)
+        if (s.table->rows[r].from <= scrollPos && scrollPos <= s.table->rows[r].to) t.y += s.table->rows[r].speed * fd;
+    } else {
+      t.y += s.speed * fd;
+    }
+    if (s.drift) {
+      const float push = t.driftVx * fd;
+      t.x = std::isnan(push) ? push : t.x + push;  // of two NaNs, the push's
+      t.driftVx = 0.0f;
+      if (t.x < -100.0f) t.x = -100.0f;
+      if (t.x > 100.0f) t.x = 100.0f;
+    }
+    if (tiles[kLast].y >= 0.0f) t.y = static_cast<float>(-kTileHeight * i);
+  }
+}
+
+// Tiles dealt at random: most far above the clip, a share near its edges
+// (a float step either side, fractions of a row), on it, far below it, or
+// odd (NaN, infinities, -0.0, subnormals, beyond the int range).
+class TileDealer {
+ public:
+  explicit TileDealer(uint32_t seed) : rng_(seed) {}
+  template <class T>
+  T Pick(std::initializer_list<T> values) {
+    return values.begin()[rng_() % values.size()];
+  }
+  float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  int Percent() { return static_cast<int>(rng_() % 100); }
+  float Odd() {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+    return Pick({kNaN, -kNaN, std::bit_cast<float>(0x7FA12345u), kInf, -kInf, -0.0f, 0.0f, 3.0e9f, -3.0e9f,
+                 FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MAX, -FLT_MAX});
+  }
+  float Near(float edge) {
+    switch (rng_() % 4) {
+      case 0:
+        return edge;
+      case 1:
+        return std::nextafter(edge, Pick({-FLT_MAX, FLT_MAX}));
+      case 2:
+        return edge + Pick({-1.0f, -0.5f, -0.25f, 0.25f, 0.5f, 1.0f});
+      default:
+        return edge + Uniform(-3.0f, 3.0f);
+    }
+  }
+  // nearShare percent of the tiles near the clip or on it, as many odd.
+  void Deal(BackTile* tiles, int nearShare) {
+    const zuDraw::Rect clip = zuDraw::clip;
+    for (int i = 0; i < kStripTiles; ++i) {
+      BackTile& t = tiles[i];
+      const int p = Percent();
+      if (p < nearShare)
+        t.y = Pick({0, 1}) ? Near(static_cast<float>(clip.top - kTileHeight)) : Near(static_cast<float>(clip.bottom));
+      else if (p < nearShare + nearShare / 2)
+        t.y = Uniform(static_cast<float>(clip.top - kTileHeight), static_cast<float>(clip.bottom));
+      else if (p < 2 * nearShare)
+        t.y = Odd();
+      else if (p < 90)
+        t.y = Uniform(-3.0e6f, static_cast<float>(clip.top) - 1000.0f);
+      else
+        t.y = Uniform(static_cast<float>(clip.bottom) + 1000.0f, 1.0e7f);
+      t.x = Percent() < 85
+                ? Uniform(-150.0f, 150.0f)
+                : Pick({Odd(), 100.0f, -100.0f, std::nextafter(100.0f, 0.0f), std::nextafter(-100.0f, -200.0f)});
+      t.driftVx = Percent() < 80 ? Uniform(-3000.0f, 3000.0f) : Pick({0.0f, Odd()});
+      t.spare1 = static_cast<int32_t>(rng_());
+      t.spare2 = static_cast<int32_t>(rng_());
+    }
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// Each strip's update draws the same pixels and leaves every word of every
+// tile with the same bits as the plain walk: at stage clocks where no row,
+// one row or two rows of its table hold, several frame times (-0.0 and 0
+// among them), clips, shares of tiles near the clip, and with the last tile
+// dealt like the others or placed so that the strip goes back to its first
+// places (at once, after its own move, or never for a NaN).
+TEST_F(BackgroundTest, StripUpdatesMatchThePlainWalk) {
+  const int picture = MarkerObject(640, 480);
+  std::vector<BackTile> plain(kStripTiles);
+  std::vector<uint16_t> plainPixels, pixels;
+  auto grab = [&](std::vector<uint16_t>& out) {
+    out.clear();
+    for (int y = 0; y < 480; ++y) out.insert(out.end(), zuDraw::backBuffer->Row(y), zuDraw::backBuffer->Row(y) + 640);
+  };
+  struct ClipRect {
+    int left, top, right, bottom;
+  };
+  const ClipRect clips[] = {{140, 0, 500, 480}, {0, 0, 640, 480}, {37, 13, 603, 471}, {0, 200, 640, 201}};
+  const float clocks[] = {-1.0f, 0.0f, 300.0f, 500.0f, 530.0f, 650.0f, 700.0f, 725.0f, 990.0f, 1150.0f, 4000.0f};
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const float lastTiles[] = {0.0f, -0.0f, 7.5f, -0.001f, kNaN};
+  TileDealer dealer(2024);
+  int cases = 0;
+  for (const StripLine& s : kStripLines) {
+    const int before = *s.picture;
+    *s.picture = picture;
+    for (float clock : clocks) {
+      for (int last = -1; last < static_cast<int>(std::size(lastTiles)); ++last) {
+        const ClipRect c = clips[cases % std::size(clips)];
+        zuDraw::SetClip(c.left, c.top, c.right, c.bottom);
+        scrollPos = clock;
+        frameDelta = dealer.Pick({1.0f / 60.0f, 0.1f, 0.0f, -0.0f, 1.0f / 30.0f, 0.37f});
+        dealer.Deal(s.tiles, dealer.Pick({0, 1, 10}));
+        if (last >= 0) s.tiles[kStripTiles - 1].y = lastTiles[last];
+        std::copy(s.tiles, s.tiles + kStripTiles, plain.begin());
+        FillBack(0);
+        PlainStripUpdate(s, plain.data());
+        grab(plainPixels);
+        FillBack(0);
+        s.update();
+        grab(pixels);
+        const std::string what = std::string(s.name) + " clock " + std::to_string(clock) + " frame " +
+                                 std::to_string(frameDelta) + " last " + std::to_string(last);
+        EXPECT_TRUE(pixels == plainPixels) << what;
+        for (int i = 0; i < kStripTiles; ++i)
+          if (std::memcmp(&s.tiles[i], &plain[i], sizeof(BackTile)) != 0) {
+            ADD_FAILURE() << what << ": tile " << i << " x " << s.tiles[i].x << " / " << plain[i].x << ", y "
+                          << s.tiles[i].y << " / " << plain[i].y << ", driftVx " << s.tiles[i].driftVx << " / "
+                          << plain[i].driftVx;
+            break;
+          }
+        ++cases;
+      }
+    }
+    *s.picture = before;
+  }
 }
 
 TEST_F(BackgroundTest, SidePanelsStackOnTheirFirstUpdate) {
