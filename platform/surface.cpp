@@ -6,6 +6,10 @@
 
 #include "platform/vector_row.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 Surface::Surface(int width, int height, int pitchPad) {
@@ -45,6 +49,29 @@ void Surface::Unlock() {
   locked_ = writeLocked_ = false;
 }
 
+namespace {
+
+// The first column from x on (w when none) whose pixel is equal to value
+// (equal) or differs from it (!equal). Eight pixels at a time where SSE2 is
+// there: a table is built the second time a picture is drawn, in the middle
+// of a frame, and the boss pictures run to hundreds of thousands of pixels.
+int NextWhere(const uint16_t* row, int x, int w, uint16_t value, bool equal) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi16(static_cast<int16_t>(value));
+  const int flip = equal ? 0 : 0xFFFF;
+  for (; x + 8 <= w; x += 8) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    // Two bits per pixel, set where the pixel is what is looked for.
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(p, v)) ^ flip;
+    if (found != 0) return x + __builtin_ctz(static_cast<unsigned>(found)) / 2;
+  }
+#endif
+  while (x < w && (row[x] == value) != equal) ++x;
+  return x;
+}
+
+}  // namespace
+
 void RunTable::Build(const uint16_t* pixels, int w, int h, int pitch, uint16_t value) {
   rowStart_.assign(static_cast<size_t>(h) + 1, 0);
   rowSum_.assign(static_cast<size_t>(h), RowSum{});
@@ -54,10 +81,10 @@ void RunTable::Build(const uint16_t* pixels, int w, int h, int pitch, uint16_t v
     RowSum sum;
     int x = 0;
     while (x < w) {
-      while (x < w && row[x] == value) ++x;
+      x = NextWhere(row, x, w, value, false);
       if (x == w) break;
       const int begin = x;
-      while (x < w && row[x] != value) ++x;
+      x = NextWhere(row, x, w, value, true);
       runs_.push_back(PixelRun{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
       ++sum.runs;
       sum.pixels += x - begin;

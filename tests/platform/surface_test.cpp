@@ -96,26 +96,29 @@ TEST(RunTables, KeyedCopiesMatchThePixelRuleForEveryKindOfRow) {
     }
 }
 
+// Widths around the eight-pixel steps of the scan, so that runs begin and
+// end in every lane and in the tail after the last whole step.
 TEST(RunTables, TheTableHoldsEachRowsRunsInOrder) {
-  for (int kind = 0; kind <= 6; ++kind) {
-    SCOPED_TRACE(kind);
-    const plat::Surface src = Picture(kind, 97, 9);
-    ASSERT_EQ(src.RunsOf(kKey), nullptr);  // asked once: not yet made
-    const plat::RunTable* table = src.RunsOf(kKey);
-    ASSERT_NE(table, nullptr);
-    for (int y = 0; y < 9; ++y) {
-      std::vector<int> want, got;
-      for (int x = 0; x < 97; ++x)
-        if (src.Row(y)[x] != kKey && (x == 0 || src.Row(y)[x - 1] == kKey)) {
-          int e = x;
-          while (e < 97 && src.Row(y)[e] != kKey) ++e;
-          want.insert(want.end(), {x, e});
-        }
-      for (const plat::PixelRun* r = table->RowBegin(y); r != table->RowEnd(y); ++r)
-        got.insert(got.end(), {r->begin, r->end});
-      EXPECT_EQ(got, want) << "row " << y;
+  for (int kind = 0; kind <= 6; ++kind)
+    for (int w : {1, 7, 8, 9, 15, 16, 17, 97}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " width " << w);
+      const plat::Surface src = Picture(kind, w, 9);
+      ASSERT_EQ(src.RunsOf(kKey), nullptr);  // asked once: not yet made
+      const plat::RunTable* table = src.RunsOf(kKey);
+      ASSERT_NE(table, nullptr);
+      for (int y = 0; y < 9; ++y) {
+        std::vector<int> want, got;
+        for (int x = 0; x < w; ++x)
+          if (src.Row(y)[x] != kKey && (x == 0 || src.Row(y)[x - 1] == kKey)) {
+            int e = x;
+            while (e < w && src.Row(y)[e] != kKey) ++e;
+            want.insert(want.end(), {x, e});
+          }
+        for (const plat::PixelRun* r = table->RowBegin(y); r != table->RowEnd(y); ++r)
+          got.insert(got.end(), {r->begin, r->end});
+        EXPECT_EQ(got, want) << "row " << y;
+      }
     }
-  }
 }
 
 // Every writable way into the pixels drops the table; the next copies show
