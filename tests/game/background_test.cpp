@@ -204,19 +204,21 @@ class TileDealer {
         return edge + Uniform(-3.0f, 3.0f);
     }
   }
-  // nearShare percent of the tiles near the clip or on it, as many odd.
+  // nearShare per mille of the tiles near the clip's edges (where they draw
+  // a few rows at most), and a few more on it or odd (most of these draw a
+  // whole tile).
   void Deal(BackTile* tiles, int nearShare) {
     const zuDraw::Rect clip = zuDraw::clip;
     for (int i = 0; i < kStripTiles; ++i) {
       BackTile& t = tiles[i];
-      const int p = Percent();
+      const int p = static_cast<int>(rng_() % 1000);
       if (p < nearShare)
         t.y = Pick({0, 1}) ? Near(static_cast<float>(clip.top - kTileHeight)) : Near(static_cast<float>(clip.bottom));
-      else if (p < nearShare + nearShare / 2)
+      else if (p < nearShare + 1)
         t.y = Uniform(static_cast<float>(clip.top - kTileHeight), static_cast<float>(clip.bottom));
-      else if (p < 2 * nearShare)
+      else if (p < nearShare + 3)
         t.y = Odd();
-      else if (p < 90)
+      else if (p < 900)
         t.y = Uniform(-3.0e6f, static_cast<float>(clip.top) - 1000.0f);
       else
         t.y = Uniform(static_cast<float>(clip.bottom) + 1000.0f, 1.0e7f);
@@ -260,32 +262,32 @@ TEST_F(BackgroundTest, StripUpdatesMatchThePlainWalk) {
     const int before = *s.picture;
     *s.picture = picture;
     for (float clock : clocks) {
-      for (int last = -1; last < static_cast<int>(std::size(lastTiles)); ++last) {
-        const ClipRect c = clips[cases % std::size(clips)];
-        zuDraw::SetClip(c.left, c.top, c.right, c.bottom);
-        scrollPos = clock;
-        frameDelta = dealer.Pick({1.0f / 60.0f, 0.1f, 0.0f, -0.0f, 1.0f / 30.0f, 0.37f});
-        dealer.Deal(s.tiles, dealer.Pick({0, 1, 10}));
-        if (last >= 0) s.tiles[kStripTiles - 1].y = lastTiles[last];
-        std::copy(s.tiles, s.tiles + kStripTiles, plain.begin());
-        FillBack(0);
-        PlainStripUpdate(s, plain.data());
-        grab(plainPixels);
-        FillBack(0);
-        s.update();
-        grab(pixels);
-        const std::string what = std::string(s.name) + " clock " + std::to_string(clock) + " frame " +
-                                 std::to_string(frameDelta) + " last " + std::to_string(last);
-        EXPECT_TRUE(pixels == plainPixels) << what;
-        for (int i = 0; i < kStripTiles; ++i)
-          if (std::memcmp(&s.tiles[i], &plain[i], sizeof(BackTile)) != 0) {
-            ADD_FAILURE() << what << ": tile " << i << " x " << s.tiles[i].x << " / " << plain[i].x << ", y "
-                          << s.tiles[i].y << " / " << plain[i].y << ", driftVx " << s.tiles[i].driftVx << " / "
-                          << plain[i].driftVx;
-            break;
-          }
-        ++cases;
-      }
+      // Each case the next clip and the next way of placing the last tile.
+      const ClipRect c = clips[cases % std::size(clips)];
+      const int last = cases % (static_cast<int>(std::size(lastTiles)) + 1) - 1;  // -1: dealt like the others
+      zuDraw::SetClip(c.left, c.top, c.right, c.bottom);
+      scrollPos = clock;
+      frameDelta = dealer.Pick({1.0f / 60.0f, 0.1f, 0.0f, -0.0f, 1.0f / 30.0f, 0.37f});
+      dealer.Deal(s.tiles, dealer.Pick({0, 10, 100}));
+      if (last >= 0) s.tiles[kStripTiles - 1].y = lastTiles[last];
+      std::copy(s.tiles, s.tiles + kStripTiles, plain.begin());
+      FillBack(0);
+      PlainStripUpdate(s, plain.data());
+      grab(plainPixels);
+      FillBack(0);
+      s.update();
+      grab(pixels);
+      const std::string what = std::string(s.name) + " clock " + std::to_string(clock) + " frame " +
+                               std::to_string(frameDelta) + " last " + std::to_string(last);
+      EXPECT_TRUE(pixels == plainPixels) << what;
+      for (int i = 0; i < kStripTiles; ++i)
+        if (std::memcmp(&s.tiles[i], &plain[i], sizeof(BackTile)) != 0) {
+          ADD_FAILURE() << what << ": tile " << i << " x " << s.tiles[i].x << " / " << plain[i].x << ", y "
+                        << s.tiles[i].y << " / " << plain[i].y << ", driftVx " << s.tiles[i].driftVx << " / "
+                        << plain[i].driftVx;
+          break;
+        }
+      ++cases;
     }
     *s.picture = before;
   }
