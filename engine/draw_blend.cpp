@@ -184,46 +184,39 @@ inline void Additive565(V& out, const V& a, const V& b) {
   out = sum | full;
 }
 
-// The row loop, inlined into each copy of the pass below.
-PLAT_ROW_INLINE void Additive565Cells(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
-  plat::PixelRow(
-      d, s, n,
-      [](auto& b, const auto& a) {
-        using V = std::remove_reference_t<decltype(b)>;
-        const V opaque = reinterpret_cast<V>(a != 0);
-        V sum;
-        Additive565<V>(sum, a, b);
-        b = (sum & opaque) | (b & ~opaque);
-      },
-      [](uint16_t a, uint16_t b) {
-        uint16_t sum;
-        Additive565<uint16_t>(sum, a, b);
-        return a != 0 ? sum : b;
-      });
-}
+// The blend of one vector (or one pixel) of the pass below: a source pixel
+// 0 leaves the destination as it was.
+constexpr auto kAdditiveCells = [](auto& b, const auto& a) {
+  using V = std::remove_reference_t<decltype(b)>;
+  const V opaque = reinterpret_cast<V>(a != 0);
+  V sum;
+  Additive565<V>(sum, a, b);
+  b = (sum & opaque) | (b & ~opaque);
+};
+constexpr auto kAdditivePixel = [](uint16_t a, uint16_t b) {
+  uint16_t sum;
+  Additive565<uint16_t>(sum, a, b);
+  return a != 0 ? sum : b;
+};
 
 // What a run costs the additive blend, in pixels of a whole row: the blend
 // is dear per pixel, so even short runs beat the row of vectors.
 constexpr int kAdditiveRunCost = 8;
 
-// The additive pass's rows. A source pixel 0 leaves the destination alone,
-// so where the picture has a run table each row blends just its runs of
-// other pixels, where they pay. One call per pass, so that the rows' loops
-// are built into each copy of the function.
+// The additive pass's rows. Where the picture has a run table each row
+// blends just its runs of other pixels than 0 or the span they lie in (see
+// RunRow); without one, the whole row. One call per pass, so that the rows'
+// loops are built into each copy of the function.
 ZU_VECTOR_CLONES void Additive565Rect(const Pass& p, const plat::RunTable* runs) {
   const int left = p.srcLeft, right = p.srcLeft + p.w;
   for (int j = 0; j < p.h; ++j) {
     const uint16_t* s = p.src + static_cast<ptrdiff_t>(j) * p.srcPitch;
     uint16_t* d = p.dst + static_cast<ptrdiff_t>(j) * p.dstPitch;
-    if (runs && runs->Pays(p.srcTop + j, p.w, kAdditiveRunCost)) {
-      for (const plat::PixelRun *r = runs->RowBegin(p.srcTop + j), *end = runs->RowEnd(p.srcTop + j);
-           r != end && r->begin < right; ++r) {
-        const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, right);
-        if (b < e) Additive565Cells(d + (b - left), s + (b - left), e - b);
-      }
-    } else {
-      Additive565Cells(d, s, p.w);
-    }
+    if (runs)
+      plat::RunRow(d, s, *runs, p.srcTop + j, left, right, kAdditiveRunCost, kAdditiveCells, kAdditivePixel,
+                   kAdditiveCells);
+    else
+      plat::PixelRow(d, s, p.w, kAdditiveCells, kAdditivePixel);
   }
 }
 

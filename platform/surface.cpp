@@ -86,7 +86,8 @@ void RunTable::Build(const uint16_t* pixels, int w, int h, int pitch, uint16_t v
       const int begin = x;
       x = NextWhere(row, x, w, value, true);
       runs_.push_back(PixelRun{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
-      ++sum.runs;
+      if (sum.runs++ == 0) sum.begin = static_cast<uint16_t>(begin);
+      sum.end = static_cast<uint16_t>(x);
       sum.pixels += x - begin;
     }
     rowStart_[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(runs_.size());
@@ -156,34 +157,27 @@ constexpr int kCopyRunCost = 32;
 
 // A keyed copy between distinct surfaces: h rows of w pixels from src (at
 // column left and row top of the source, whose run table is runs or null)
-// to dst. Each row copies its runs of pixels other than the key where they
-// pay, or goes a vector at a time. This is the draw behind every sprite of
-// every frame; one call per copy, so that the rows' loops are built into
-// each copy of the function.
+// to dst. With a table each row copies the span of its pixels other than the
+// key or its runs one by one (see RunRow); without one, the whole row a
+// vector at a time. This is the draw behind every sprite of every frame; one
+// call per copy, so that the rows' loops are built into each copy of the
+// function.
 PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
                                   uint16_t key, const RunTable* runs, int left, int top) {
+  const auto keyed = [key](auto& dv, const auto& sv) {
+    using V = std::remove_reference_t<decltype(dv)>;
+    const V isKey = reinterpret_cast<V>(sv == key);
+    dv = (dv & isKey) | (sv & ~isKey);
+  };
+  const auto keyedPixel = [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; };
   for (int i = 0; i < h; ++i) {
     uint16_t* d = dst + i * dPitch;
     const uint16_t* s = src + i * sPitch;
-    if (runs && runs->Pays(top + i, w, kCopyRunCost)) {
-      for (const PixelRun *r = runs->RowBegin(top + i), *end = runs->RowEnd(top + i); r != end && r->begin < left + w;
-           ++r) {
-        const int b = std::max<int>(r->begin, left), e = std::min<int>(r->end, left + w);
-        if (b < e)
-          PixelRow(
-              d + (b - left), s + (b - left), e - b, [](auto& dv, const auto& sv) { dv = sv; },
-              [](uint16_t sp, uint16_t) { return sp; });
-      }
-    } else {
-      PixelRow(
-          d, s, w,
-          [key](auto& dv, const auto& sv) {
-            using V = std::remove_reference_t<decltype(dv)>;
-            const V isKey = reinterpret_cast<V>(sv == key);
-            dv = (dv & isKey) | (sv & ~isKey);
-          },
-          [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; });
-    }
+    if (runs)
+      RunRow(d, s, *runs, top + i, left, left + w, kCopyRunCost, keyed, keyedPixel,
+             [](auto& dv, const auto& sv) { dv = sv; });
+    else
+      PixelRow(d, s, w, keyed, keyedPixel);
   }
 }
 

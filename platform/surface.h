@@ -166,22 +166,19 @@ class RunTable {
  public:
   const PixelRun* RowBegin(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y)]; }
   const PixelRun* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y) + 1]; }
-  // True when a part `width` pixels wide of row y is cheaper to walk run by
-  // run than as a whole row of vectors, each run costing about as much as
-  // runCost pixels of a row: rows of many short runs go the whole-row way.
-  bool Pays(int y, int width, int runCost) const {
-    const RowSum& r = rowSum_[static_cast<size_t>(y)];
-    return static_cast<int64_t>(r.runs) * runCost + r.pixels < width;
-  }
+  // A row's runs in sum: how many, their pixels, and the columns
+  // [begin, end) from the first's begin to the last's end (0, 0 without).
+  struct RowSum {
+    int32_t runs = 0, pixels = 0;
+    uint16_t begin = 0, end = 0;
+  };
+  const RowSum& Sum(int y) const { return rowSum_[static_cast<size_t>(y)]; }
 
   // Works the table out from w × h pixels in rows of pitch pixels.
   void Build(const uint16_t* pixels, int w, int h, int pitch, uint16_t value);
 
  private:
   std::vector<uint32_t> rowStart_;
-  struct RowSum {
-    int32_t runs = 0, pixels = 0;
-  };
   std::vector<RowSum> rowSum_;
   std::vector<PixelRun> runs_;
 };

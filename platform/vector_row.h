@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/surface.h"
+
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define PLAT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -58,6 +60,102 @@ PLAT_ROW_INLINE void PixelRow(uint16_t* d, const uint16_t* s, int n, Kernel kern
     VectorRow<Pixels8>(d, s, n, kernel);
   } else {
     for (int j = 0; j < n; ++j) d[j] = scalar(s[j], d[j]);
+  }
+}
+
+// One vector of V at d and s, turned by kernel.
+template <class V, class Kernel>
+PLAT_ROW_INLINE void OneVector(uint16_t* d, const uint16_t* s, Kernel kernel) {
+  V sv, dv;
+  std::memcpy(&sv, s, sizeof(V));
+  std::memcpy(&dv, d, sizeof(V));
+  kernel(dv, sv);
+  std::memcpy(d, &dv, sizeof(V));
+}
+
+// Two vectors of V at d and s and at d and s + at, which may overlap, both
+// worked out from d as it was before.
+template <class V, class Kernel>
+PLAT_ROW_INLINE void TwoVectors(uint16_t* d, const uint16_t* s, int at, Kernel kernel) {
+  V s0, d0, s1, d1;
+  std::memcpy(&s0, s, sizeof(V));
+  std::memcpy(&d0, d, sizeof(V));
+  std::memcpy(&s1, s + at, sizeof(V));
+  std::memcpy(&d1, d + at, sizeof(V));
+  kernel(d0, s0);
+  kernel(d1, s1);
+  std::memcpy(d, &d0, sizeof(V));
+  std::memcpy(d + at, &d1, sizeof(V));
+}
+
+// Columns [b, e) of a row (b < e) through a kernel that leaves a transparent
+// source pixel's destination as it was, where every column of [lo, hi)
+// outside [b, e) is transparent. A part narrower than a vector becomes one
+// whole vector inside [lo, hi) where that is wide enough, and a part up to
+// two vectors wide two overlapping ones: a few fixed steps whatever the
+// part's width, where single pixels or a loop would cost a branch per row
+// that the processor cannot foresee.
+template <class Kernel, class ScalarKernel>
+PLAT_ROW_INLINE void MaskedCells(uint16_t* d, const uint16_t* s, int b, int e, int lo, int hi, Kernel kernel,
+                                 ScalarKernel scalar) {
+  const int n = e - b, room = hi - lo;
+  if (room >= 16) {
+    if (n <= 16) {
+      const int at = b < hi - 16 ? b : hi - 16;
+      OneVector<Pixels16>(d + at, s + at, kernel);
+    } else if (n <= 32) {
+      TwoVectors<Pixels16>(d + b, s + b, n - 16, kernel);
+    } else {
+      VectorRow<Pixels16>(d + b, s + b, n, kernel);
+    }
+  } else if (room >= 8) {
+    if (n <= 8) {
+      const int at = b < hi - 8 ? b : hi - 8;
+      OneVector<Pixels8>(d + at, s + at, kernel);
+    } else {
+      TwoVectors<Pixels8>(d + b, s + b, n - 8, kernel);
+    }
+  } else {
+    for (int j = b; j < e; ++j) d[j] = scalar(s[j], d[j]);
+  }
+}
+
+// Columns [left, right) of row y of a picture with a run table (see
+// Surface::RunsOf), d and s at column left, where every pixel outside the
+// table's runs is transparent. A row whose runs cost more than the whole row,
+// each run about as much as runCost pixels, goes whole through the masked
+// kernel. Any other row goes as the one span from its first run to its last,
+// gaps and all, unless its runs one by one take fewer vectors (each at least
+// one; runs of a vector or more through the plain kernel, which may take
+// every pixel as opaque). What lies outside the runs is left as it was.
+template <class Masked, class MaskedScalar, class Plain>
+PLAT_ROW_INLINE void RunRow(uint16_t* d, const uint16_t* s, const RunTable& runs, int y, int left, int right,
+                            int runCost, Masked masked, MaskedScalar maskedScalar, Plain plain) {
+  const RunTable::RowSum& sum = runs.Sum(y);
+  const int w = right - left;
+  if (static_cast<int64_t>(sum.runs) * runCost + sum.pixels >= w) {
+    PixelRow(d, s, w, masked, maskedScalar);
+    return;
+  }
+  const int b = (sum.begin > left ? sum.begin : left) - left;
+  const int e = (sum.end < right ? sum.end : right) - left;
+  if (b >= e) return;
+  if (((e - b + 15) >> 4) <= sum.runs + (sum.pixels >> 4)) {
+    MaskedCells(d, s, b, e, 0, w, masked, maskedScalar);
+    return;
+  }
+  // A short run widens only into the transparent columns beside it.
+  int lo = 0;
+  for (const PixelRun *r = runs.RowBegin(y), *end = runs.RowEnd(y); r != end && r->begin < right; ++r) {
+    const int rb = (r->begin > left ? r->begin : left) - left;
+    const int re = (r->end < right ? r->end : right) - left;
+    if (rb >= re) continue;
+    const int hi = r + 1 != end && r[1].begin < right ? r[1].begin - left : w;
+    if (re - rb >= 16)
+      VectorRow<Pixels16>(d + rb, s + rb, re - rb, plain);
+    else
+      MaskedCells(d, s, rb, re, lo, hi, masked, maskedScalar);
+    lo = re;
   }
 }
 

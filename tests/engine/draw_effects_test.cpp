@@ -11,9 +11,11 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "tests/headless_fixture.h"
+#include "tests/platform/run_pictures.h"
 
 namespace {
 
@@ -189,6 +191,46 @@ TEST_F(EffectsTest, AdditiveOverTransparentRunsMatchesTheTables) {
           }
         EXPECT_EQ(wrong, 0);
       }
+  }
+}
+
+// Random pictures of every kind of row, cells of a wider sheet, drawn at
+// random places that the screen cuts on every side: drawn three times (no
+// run table, the table made, the table used), every pixel agrees with the
+// lookup tables, and none outside the picture's place or in the padding
+// changes. A pixel blended twice would show, since the blend adds.
+TEST_F(EffectsTest, RandomAdditiveDrawsMatchTheTables) {
+  std::mt19937 rng(77);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int trial = 0; trial < 300; ++trial) {
+    const int w = pick(1, 70), h = pick(1, 12), extra = pick(0, 2) * pick(0, 40);
+    const int sheetW = w + extra, cellLeft = pick(0, extra);
+    const std::vector<uint8_t> opaque = testpics::RandomOpaque(rng, sheetW, h);
+    nextObject_ = zuDraw::kFirstLoadedObject;
+    const int obj = MakeObject(sheetW, h, [&](int x, int y) {
+      return opaque[static_cast<size_t>(y) * sheetW + x] ? static_cast<uint16_t>(pick(1, 0xFFFF)) : uint16_t{0};
+    });
+    const plat::Surface& picture = *zuDraw::objects[obj].surface;
+    const int x = pick(-w, kW), y = pick(-h, kH);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " cell " << cellLeft << "+" << w << "x" << h << " of "
+                                    << sheetW << " at " << x << "," << y);
+    for (int pass = 0; pass < 3; ++pass) {
+      for (int by = 0; by < kH; ++by)
+        for (int bx = 0; bx < kW; ++bx) At(bx, by) = static_cast<uint16_t>(pick(0, 0xFFFF));
+      const std::vector<uint16_t> before = Snapshot();
+      ASSERT_EQ(zuDraw::DrawObjectAdditive(x, y, obj, cellLeft, 0, cellLeft + w, h), 1);
+      const zuDraw::Rect place{std::max(x, 0), std::max(y, 0), std::min(x + w, kW), std::min(y + h, kH)};
+      ASSERT_TRUE(UnchangedOutside(before, place)) << "pass " << pass;
+      int wrong = 0;
+      for (int py = place.top; py < place.bottom; ++py)
+        for (int px = place.left; px < place.right; ++px) {
+          const uint16_t s = picture.Row(py - y)[cellLeft + px - x];
+          const uint16_t d = before[static_cast<size_t>(py) * Back().Pitch() + px];
+          if (At(px, py) != AdditiveByTables(s, d) && ++wrong < 5)
+            ADD_FAILURE() << "pass " << pass << " at " << px << "," << py;
+        }
+      ASSERT_EQ(wrong, 0);
+    }
   }
 }
 

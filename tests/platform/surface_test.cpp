@@ -4,11 +4,14 @@
 // must never outlive a change of the pixels. And fills of whole rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "platform/surface.h"
+#include "tests/platform/run_pictures.h"
 
 namespace {
 
@@ -94,6 +97,41 @@ TEST(RunTables, KeyedCopiesMatchThePixelRuleForEveryKindOfRow) {
       }
       EXPECT_NE(src.RunsOf(kKey), nullptr);
     }
+}
+
+// Random pictures of every kind of row, cut at random on every side and
+// copied to random places, agree with the pixel rule with and without the
+// run table: whatever the spans, the widths (1 to 70) and the columns the
+// vectors start at.
+TEST(RunTables, RandomKeyedCopiesMatchThePixelRule) {
+  std::mt19937 rng(2024);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int trial = 0; trial < 400; ++trial) {
+    const int w = pick(1, 110), h = pick(1, 12);
+    const std::vector<uint8_t> opaque = testpics::RandomOpaque(rng, w, h);
+    plat::Surface src(w, h, pick(0, 5));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        src.Row(y)[x] = opaque[static_cast<size_t>(y) * w + x] ? static_cast<uint16_t>(kKey + pick(1, 0xF000)) : kKey;
+    src.SetColorKey(kKey);
+    for (int cut = 0; cut < 4; ++cut) {
+      const int left = pick(0, w - 1), top = pick(0, h - 1);
+      const int right = std::min(w, left + pick(1, 70)), bottom = pick(top + 1, h);
+      const plat::Rect r{left, top, right, bottom};
+      plat::Surface probe = Background();
+      const int x = pick(0, probe.Width() - (right - left)), y = pick(0, probe.Height() - (bottom - top));
+      SCOPED_TRACE(testing::Message() << "trial " << trial << " picture " << w << "x" << h << " cut " << left << ","
+                                      << top << "-" << right << "," << bottom << " at " << x << "," << y);
+      // No table yet, the table made, the table used.
+      for (int pass = 0; pass < 3; ++pass) {
+        plat::Surface dst = Background();
+        std::vector<uint16_t> want = Contents(dst);
+        Reference(want, dst.Pitch(), x, y, src, r);
+        ASSERT_EQ(plat::BltFast(dst, x, y, src, r, true), plat::Status::Ok);
+        ASSERT_EQ(Contents(dst), want) << "pass " << pass;
+      }
+    }
+  }
 }
 
 // Widths around the eight-pixel steps of the scan, so that runs begin and
