@@ -1,6 +1,7 @@
 // The scenery of one stage-1 frame (strip 8, the streaks, strip 1: 10,000
 // tile draws of which two or three land on the screen) drawn into the back
-// buffer. Compare with BM_Memcpy_Screen of the same run (draw_bench.cpp).
+// buffer, alone and behind the frame's clear. Compare with BM_Memcpy_Screen
+// of the same run (draw_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include "engine/draw.h"
@@ -62,6 +63,21 @@ void BM_StageOneScenery(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (2 * kStripTiles + kStreakCount));
 }
 BENCHMARK(BM_StageOneScenery)->Unit(benchmark::kMicrosecond);
+
+// The same scenery behind the clear that starts every stage frame, as a
+// frame draws it: what the clear and the first strip cost together.
+void BM_ClearAndStageOneScenery(benchmark::State& state) {
+  Scenery scenery;
+  for (auto _ : state) {
+    zuDraw::ClearScreen();
+    BackStrip8Update();
+    StreaksUpdate(80, 80);
+    BackStrip1Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (2 * kStripTiles + kStreakCount));
+}
+BENCHMARK(BM_ClearAndStageOneScenery)->Unit(benchmark::kMicrosecond);
 
 // One strip whose 5000 tiles all lie off the screen: the cost of rejecting
 // them, the bulk of every strip update. So far up that a frame's move is
