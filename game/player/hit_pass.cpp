@@ -8,8 +8,10 @@
 // active nor its destroyed word: a wreck still exploding where it was hit
 // is hit, destroyed and scored again on every frame a shot meets it, and a
 // parked slot is out of reach only by where it is parked.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "engine/system.h"
 #include "engine/trunc.h"
@@ -62,8 +64,8 @@ void FamilyTest(const EnemyBox& box, int sx, int sy) {
 // same destroys and scores in the same sequence as testing every slot for
 // every shot.
 struct ReachableSlot {
-  int64_t ex, ey;
-  int xlo, xhi, points;
+  int64_t xlo, xhi, ylo, yhi;  // the box, bounds included
+  int points;
   void (*destroy)(int);
   int slot;
 };
@@ -73,7 +75,8 @@ void GatherFamily(const EnemyBox& box, ReachableSlot*& out) {
   for (int j = 0; j < static_cast<int>(RecordCount(table)); ++j) {
     const auto& r = table[j];
     if (r.hitGuard != 0 || r.y < box.yBound) continue;
-    *out++ = {TruncToInt(r.x), TruncToInt(r.y), box.xlo, box.xhi, box.points, destroy, j};
+    const int64_t ex = TruncToInt(r.x), ey = TruncToInt(r.y);
+    *out++ = {ex + box.xlo, ex + box.xhi, ey - 60, ey + 50, box.points, destroy, j};
   }
 }
 
@@ -158,26 +161,65 @@ constexpr std::size_t kEnemySlots = [] {
   return n;
 }();
 
-// The reachable slots of the wide, narrow and barrage shots for this pass.
+// The reachable slots of the wide, narrow and barrage shots for this pass,
+// with their boxes also laid out column by column in 32 bits, four slots to
+// a vector, for the test of every shot. A shot's position is an int, so a
+// bound past the int range cuts to its end (or leaves a box no shot is in)
+// without changing any answer. The lanes past the last slot hold such empty
+// boxes.
+typedef int32_t Ints4 __attribute__((vector_size(16)));
+constexpr std::size_t kSlotVectors = (kEnemySlots + 3) / 4;
+constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min(), kIntMax = std::numeric_limits<int32_t>::max();
+
 struct Reachable {
   ReachableSlot slots[kEnemySlots];
-  const ReachableSlot* end = slots;
+  int count = 0;
+  Ints4 xlo[kSlotVectors], xhi[kSlotVectors], ylo[kSlotVectors], yhi[kSlotVectors];
 };
 Reachable reachable[kBombShard];
 
+// lo <= v <= hi for every int v, as 32-bit bounds; empty as (max, min).
+void Bounds32(int64_t lo, int64_t hi, int32_t& lo32, int32_t& hi32) {
+  if (lo > kIntMax || hi < kIntMin || lo > hi) {
+    lo32 = kIntMax;
+    hi32 = kIntMin;
+    return;
+  }
+  lo32 = static_cast<int32_t>(std::max<int64_t>(lo, kIntMin));
+  hi32 = static_cast<int32_t>(std::min<int64_t>(hi, kIntMax));
+}
+
 void GatherReachable() {
-  for (int kind = 0; kind < kBombShard; ++kind) {
-    ReachableSlot* out = reachable[kind].slots;
+  for (Reachable& r : reachable) {
+    const int kind = static_cast<int>(&r - reachable);
+    ReachableSlot* out = r.slots;
     for (const EnemyTarget& t : kEnemyTargets) t.gather(t.box[kind], out);
-    reachable[kind].end = out;
+    r.count = static_cast<int>(out - r.slots);
+    for (int i = 0; i < static_cast<int>(kSlotVectors) * 4; ++i) {
+      int32_t xlo = kIntMax, xhi = kIntMin, ylo = kIntMax, yhi = kIntMin;
+      if (i < r.count) {
+        Bounds32(r.slots[i].xlo, r.slots[i].xhi, xlo, xhi);
+        Bounds32(r.slots[i].ylo, r.slots[i].yhi, ylo, yhi);
+      }
+      r.xlo[i / 4][i % 4] = xlo;
+      r.xhi[i / 4][i % 4] = xhi;
+      r.ylo[i / 4][i % 4] = ylo;
+      r.yhi[i / 4][i % 4] = yhi;
+    }
   }
 }
 
 void ReachableTest(ShotKindIndex kind, int sx, int sy) {
-  for (const ReachableSlot* s = reachable[kind].slots; s != reachable[kind].end; ++s) {
-    if (Within(sx, s->ex + s->xlo, s->ex + s->xhi) && Within(sy, s->ey - 60, s->ey + 50)) {
-      s->destroy(s->slot);
-      ScoreAdd(s->points);
+  const Reachable& r = reachable[kind];
+  const Ints4 x = {sx, sx, sx, sx}, y = {sy, sy, sy, sy};
+  for (int v = 0; v < (r.count + 3) / 4; ++v) {
+    const Ints4 in = (r.xlo[v] <= x) & (x <= r.xhi[v]) & (r.ylo[v] <= y) & (y <= r.yhi[v]);
+    if ((in[0] | in[1] | in[2] | in[3]) == 0) continue;
+    for (int k = 0; k < 4; ++k) {
+      if (in[k] == 0) continue;
+      const ReachableSlot& s = r.slots[4 * v + k];
+      s.destroy(s.slot);
+      ScoreAdd(s.points);
     }
   }
 }

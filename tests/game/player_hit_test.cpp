@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,37 @@ TEST_F(PlayerTest, EnemyBoxesHitOnTheEdgeAndMissOnePixelOutside) {
       EXPECT_EQ(score, p.hit ? c.points : 0) << what;
       c.place(-500.0f, 2550.0f);
     }
+  }
+}
+
+// Boxes that reach past the int range still hold every shot position inside
+// it that they cover, and none they do not.
+TEST_F(PlayerTest, EnemyBoxesAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  constexpr float kTop = 2147483520.0f, kBottom = -2147483648.0f;  // the last floats inside the range
+  struct Case {
+    PlaceSlot place;
+    Shot kind;
+    float x;
+    int sx;
+    bool hit;
+  };
+  const Case cases[] = {
+      // The cruiser's barrage box: x .. x + 180, past the top.
+      {Place<cruiserLTable, 0>, kBarrage, kTop, kMax, true},
+      {Place<cruiserLTable, 0>, kBarrage, kTop, 2147483520 - 1, false},
+      // The gunship's wide box: x - 40 .. x + 50, past the bottom.
+      {Place<gunshipTable, 1>, kWide, kBottom, kMin, true},
+      {Place<gunshipTable, 1>, kWide, kBottom, kMin + 50, true},
+      {Place<gunshipTable, 1>, kWide, kBottom, kMin + 51, false},
+  };
+  for (const Case& c : cases) {
+    int32_t* destroyed = c.place(c.x, 100.0f);
+    ClearShots();
+    ShotAt(c.kind, c.sx, 100);
+    PlayerWeaponsUpdate();
+    EXPECT_EQ(*destroyed, c.hit ? 1 : 0) << kShotNames[c.kind] << " shot at " << c.sx;
+    c.place(-500.0f, 2550.0f);
   }
 }
 
