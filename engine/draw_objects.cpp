@@ -50,6 +50,16 @@ void KeyNewSurface(zuDrawObject& o) {
   }
 }
 
+// A picture from a file is drawn many times and seldom written: its run
+// tables, for its key and for the blends' 0, are worked out as it loads,
+// where they would otherwise be built the second time it is drawn, in the
+// middle of a frame (a boss's pictures run to hundreds of thousands of
+// pixels). The tables are the same either way.
+void PrepareRunTables(const plat::Surface& s) {
+  if (s.HasColorKey()) s.PrepareRuns(s.ColorKey());
+  s.PrepareRuns(0);
+}
+
 // The file beside the program, then the resource of the bare name, into
 // slot o. Returns true with o.surface set; on failure o has no surface.
 // resourceNeedsCopy: whether the resource path fails when the bitmap copy
@@ -59,6 +69,7 @@ bool LoadInto(zuDrawObject& o, const char* name, int memoryKind, bool resourceNe
   o.surface = LoadBitmapSurface(ddraw, path.c_str(), &o.width, &o.height, memoryKind);
   if (o.surface) {
     KeyNewSurface(o);
+    PrepareRunTables(*o.surface);
     return true;
   }
   plat::Bitmap bitmap;
@@ -75,6 +86,7 @@ bool LoadInto(zuDrawObject& o, const char* name, int memoryKind, bool resourceNe
     o.surface.reset();
     return false;
   }
+  PrepareRunTables(*o.surface);
   return true;
 }
 

@@ -125,6 +125,11 @@ class Surface {
   // redrawn before every use never pays for it) and kept until the next
   // writable access. Null while there is none.
   const RunTable* RunsOf(uint16_t value) const;
+  // Works the table for value out now, as a second ask would: for a surface
+  // that will be drawn by it before it is written again.
+  void PrepareRuns(uint16_t value) const {
+    if (!RunsOf(value)) RunsOf(value);
+  }
 
   // The state of the pixels: a number that no other state of this or any
   // other surface ever had, changed by every writable access. What is worked
