@@ -23,16 +23,6 @@
 namespace zuDraw {
 namespace fx {
 
-Rect ScreenClip() {
-  Rect r = clip;
-  if (!backBuffer) return Rect{0, 0, -1, -1};
-  r.left = std::max(r.left, 0);
-  r.top = std::max(r.top, 0);
-  r.right = std::min(r.right, backBuffer->Width());
-  r.bottom = std::min(r.bottom, backBuffer->Height());
-  return r;
-}
-
 plat::Surface* ObjectSurface(int object) {
   if (object < 0 || object >= kObjectCount) return nullptr;
   plat::Surface* s = objects[object].surface.get();

@@ -14,6 +14,7 @@
 // these checks.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -173,9 +174,18 @@ int RunPass(int x, int y, int object, int srcLeft, int srcTop, int srcRight, int
 }
 
 // zuDraw::clip cut to the back buffer (an inverted rectangle when they do not
-// meet), and an object's surface (null for a number outside the table or a
-// slot without one).
-Rect ScreenClip();
+// meet). Inline: every draw asks for it, most of them to find they miss it.
+inline Rect ScreenClip() {
+  Rect r = clip;
+  if (!backBuffer) return Rect{0, 0, -1, -1};
+  r.left = std::max(r.left, 0);
+  r.top = std::max(r.top, 0);
+  r.right = std::min(r.right, backBuffer->Width());
+  r.bottom = std::min(r.bottom, backBuffer->Height());
+  return r;
+}
+// An object's surface (null for a number outside the table or a slot
+// without one).
 plat::Surface* ObjectSurface(int object);
 
 // Locks the source for reading, then the target; when the second lock fails

@@ -223,14 +223,9 @@ int Turned(const TurnCall& a) {
   plat::Surface* target = backBuffer.get();
   if (!source || !target) return 0;
 
-  // The table has 450 rows (angle and angle + 90): bring any angle into
-  // 0..359 first.
-  const int angle = ((a.angle % 360) + 360) % 360;
-  const int64_t S = sineTable[angle], C = sineTable[angle + 90];
+  // Clip window in destination-local coordinates. Many calls (parked
+  // records drawn where they wait) end here, so it comes first.
   const int64_t dw = int64_t{a.destRight} - a.destLeft, dh = int64_t{a.destBottom} - a.destTop;
-  const int64_t sw = int64_t{a.srcRight} - a.srcLeft, sh = int64_t{a.srcBottom} - a.srcTop;
-
-  // Clip window in destination-local coordinates.
   const Rect c = fx::ScreenClip();
   int64_t x0 = 0, y0 = 0, x1 = dw, y1 = dh;
   if (a.destLeft + dw > c.right) x1 = c.right - int64_t{a.destLeft};
@@ -238,6 +233,12 @@ int Turned(const TurnCall& a) {
   if (a.destLeft < c.left) x0 = int64_t{c.left} - a.destLeft;
   if (a.destTop < c.top) y0 = int64_t{c.top} - a.destTop;
   if (x1 < x0 || y1 < y0) return 1;
+
+  // The table has 450 rows (angle and angle + 90): bring any angle into
+  // 0..359 first.
+  const int angle = ((a.angle % 360) + 360) % 360;
+  const int64_t S = sineTable[angle], C = sineTable[angle + 90];
+  const int64_t sw = int64_t{a.srcRight} - a.srcLeft, sh = int64_t{a.srcBottom} - a.srcTop;
 
   const uint16_t* srcBits = nullptr;
   uint16_t* dstBits = nullptr;
