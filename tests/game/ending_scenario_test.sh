@@ -25,8 +25,7 @@ cat >"$tmp/timeout.txt" <<'S'
 # Half-way through the board's window (s 301..800).
 1900 print scrollPos rankingRows[0] rankingRows[6]
 S
-"$bin" --script "$tmp/timeout.txt" --frames 5000 --events --print "sceneState lives playerX" >"$tmp/out" 2>"$tmp/err" ||
-  fail "the run exited $?: $(cat "$tmp/err")"
+run_game "$tmp/out" --script "$tmp/timeout.txt" --frames 5000 --events --print "sceneState lives playerX"
 grep -q '^event pass=100 midi open MIDI/LUVA6.MID$' "$tmp/out" || fail "LUVA6.MID not opened on the ending's first frame"
 grep -q '^event pass=100 midi play$' "$tmp/out" || fail "the ending's music did not start"
 grep -Eq '^pass=1900 scrollPos=5[0-9][0-9](\.[0-9]+)? rankingRows\[0\]=100000000 rankingRows\[6\]=50000$' "$tmp/out" ||
@@ -48,8 +47,7 @@ cat >"$tmp/space.txt" <<'S'
 100 set sceneState 10
 500 press 32
 S
-"$bin" --script "$tmp/space.txt" --frames 600 --events --print "sceneState lives" >"$tmp/out2" 2>"$tmp/err2" ||
-  fail "the Space run exited $?: $(cat "$tmp/err2")"
+run_game "$tmp/out2" --script "$tmp/space.txt" --frames 600 --events --print "sceneState lives"
 grep -q '^event pass=500 scene 10 -> 1 transition 3 length 60$' "$tmp/out2" || fail "Space did not lead to the title"
 last=$(tail -n 1 "$tmp/out2")
 [[ $last =~ ^pass=600\ sceneState=1\ lives=999$ ]] || fail "unexpected final line after Space: $last"

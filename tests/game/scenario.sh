@@ -19,3 +19,14 @@ fail() {
 game_start() {
   printf '5 press 13\n30 press 79\n40 press %s\n60 down 90\n' "${1:-112}"
 }
+
+# Runs the game: `run_game OUT [runner options...]` writes the runner's
+# output to OUT and fails the scenario, with what the runner printed on its
+# error output, when it exits with an error.
+run_game() {
+  local out=$1
+  shift
+  local status=0
+  "$bin" "$@" >"$out" 2>"$tmp/err" || status=$?
+  [ "$status" = 0 ] || fail "the run into $(basename "$out") ($*) exited $status: $(cat "$tmp/err")"
+}

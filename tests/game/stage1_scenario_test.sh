@@ -16,8 +16,7 @@ S
 # With the fire held the boss falls at about pass 5400 (its time-out would
 # come at about 30000); the game goes on into stage 2 after the hand-over,
 # so the score is read on the hand-over pass.
-"$bin" --script "$tmp/play.txt" --frames 8000 --events --trace 1 --print "sceneState score" >"$tmp/out" 2>"$tmp/err" ||
-  fail "the run exited $?: $(cat "$tmp/err")"
+run_game "$tmp/out" --script "$tmp/play.txt" --frames 8000 --events --trace 1 --print "sceneState score"
 
 entered=$(sed -n 's/^event pass=\([0-9]*\) scene 11 -> 2 .*/\1/p' "$tmp/out" | head -n 1)
 [ -n "$entered" ] || fail "the level screen never started stage 1"

@@ -22,8 +22,7 @@ for layout in 640 800; do
   # With the fire held both bosses fall within the first 13000 passes (the
   # time-outs would come far later: 10000 units at 20 a second, then 11000
   # at 18 a second).
-  "$bin" --layout $layout --script "$tmp/play.txt" --frames 14000 --events --print "sceneState score boss2.hp" \
-    >"$tmp/out" 2>"$tmp/err" || fail "the $layout run exited $?: $(cat "$tmp/err")"
+  run_game "$tmp/out" --layout $layout --script "$tmp/play.txt" --frames 14000 --events --print "sceneState score boss2.hp"
 
   second=$(pass_of 'scene 2 -> 3 transition 3 length 30')
   [ -n "$second" ] || fail "$layout: stage 1 never handed over to stage 2"

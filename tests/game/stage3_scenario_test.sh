@@ -21,9 +21,8 @@ pass_of() { # pattern: the pass of the first event line that matches
 for layout in 640 800; do
   # With the fire held the three bosses fall within the first 24000 passes
   # (stage 3's time-out alone would come 41000 passes after its start).
-  "$bin" --layout $layout --script "$tmp/play.txt" --frames 26000 --events --trace 20 \
-    --print "sceneState scrollPos boss3.x boss3.y boss3.hp" >"$tmp/out" 2>"$tmp/err" ||
-    fail "the $layout run exited $?: $(cat "$tmp/err")"
+  run_game "$tmp/out" --layout $layout --script "$tmp/play.txt" --frames 26000 --events --trace 20 \
+    --print "sceneState scrollPos boss3.x boss3.y boss3.hp"
 
   # Each stage starts its music on its first frame and stops it in its
   # boss's defeat, before it hands over: stage n entered by its "from"

@@ -18,8 +18,7 @@ words="sceneState scrollPos boss4.x boss4.y boss4IntroPicture.y boss4ArmStrike1S
 
 game_start 113 >"$tmp/through.txt"
 # With the fire held the four bosses fall within some 30000 passes.
-"$bin" --script "$tmp/through.txt" --frames 32000 --trace 5 --events --print "$words" >"$tmp/through" 2>"$tmp/err" ||
-  fail "the first run exited $?: $(cat "$tmp/err")"
+run_game "$tmp/through" --script "$tmp/through.txt" --frames 32000 --trace 5 --events --print "$words"
 
 into4=$(event_pass 'scene 5 -> 6 transition 3 length 30' "$tmp/through")
 [ -n "$into4" ] || fail "stage 3 never handed over to stage 4"
@@ -58,8 +57,7 @@ cat >"$tmp/timeout.txt" <<'S'
 41 set sceneState 6
 S
 # 11000 units of stage clock at 14 a second are about 47150 passes.
-"$bin" --script "$tmp/timeout.txt" --frames 48000 --trace 10 --events --print "sceneState scrollPos boss4.hp" \
-  >"$tmp/timeout" 2>"$tmp/err" || fail "the second run exited $?: $(cat "$tmp/err")"
+run_game "$tmp/timeout" --script "$tmp/timeout.txt" --frames 48000 --trace 10 --events --print "sceneState scrollPos boss4.hp"
 grep -q "^event pass=41 midi open MIDI/LUVA4.MID$" "$tmp/timeout" || fail "LUVA4.MID not opened on the stage's first frame"
 out8=$(event_pass 'scene 6 -> 8 transition 3 length 30' "$tmp/timeout")
 [ -n "$out8" ] || fail "the time-out did not lead to scene 8"

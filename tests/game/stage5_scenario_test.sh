@@ -21,8 +21,7 @@ S
 
 for layout in 640 800; do
   out="$tmp/out$layout"
-  "$bin" --layout "$layout" --script "$tmp/play.txt" --frames 14000 --events --print "sceneState" >"$out" 2>"$tmp/err" ||
-    fail "layout $layout: the run exited $?: $(cat "$tmp/err")"
+  run_game "$out" --layout "$layout" --script "$tmp/play.txt" --frames 14000 --events --print "sceneState"
   grep -q '^event pass=100 midi open MIDI/LUVA5.MID$' "$out" || fail "layout $layout: LUVA5.MID not opened on entry"
   grep -q '^event pass=100 midi play$' "$out" || fail "layout $layout: the stage's music did not start"
   x=90

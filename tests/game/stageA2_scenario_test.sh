@@ -24,9 +24,8 @@ S
 
 for layout in 640 800; do
   out="$tmp/out$layout"
-  "$bin" --layout "$layout" --script "$tmp/play.txt" --frames 650 --events --trace 1 \
-    --print "sceneState scrollPos bossA2.x bossA2.y bossA2.moveTimer" >"$out" 2>"$tmp/err" ||
-    fail "layout $layout: the run exited $?: $(cat "$tmp/err")"
+  run_game "$out" --layout "$layout" --script "$tmp/play.txt" --frames 650 --events --trace 1 \
+    --print "sceneState scrollPos bossA2.x bossA2.y bossA2.moveTimer"
   grep -q '^event pass=101 midi open MIDI/PIMO3.MID$' "$out" || fail "layout $layout: PIMO3.MID not opened on the entered pass"
   grep -q '^event pass=101 midi play$' "$out" || fail "layout $layout: the stage's music did not start"
   [ "$(grep -c 'midi open MIDI/PIMO3.MID' "$out")" = 1 ] || fail "layout $layout: PIMO3.MID opened more than once"

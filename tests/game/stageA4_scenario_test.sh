@@ -31,8 +31,7 @@ S
 
 for layout in 640 800; do
   out="$tmp/out$layout"
-  "$bin" --layout "$layout" --script "$tmp/play.txt" --frames 900 --events --print "sceneState" >"$out" 2>"$tmp/err" ||
-    fail "layout $layout: the run exited $?: $(cat "$tmp/err")"
+  run_game "$out" --layout "$layout" --script "$tmp/play.txt" --frames 900 --events --print "sceneState"
   grep -q '^event pass=101 midi open MIDI/MKS.MID$' "$out" || fail "layout $layout: MKS.MID not opened on entry"
   [ "$(grep -c '^event pass=101 midi play$' "$out")" = 1 ] || fail "layout $layout: MKS.MID did not start on entry"
   [ "$(grep -c 'midi open MIDI/MKS.MID$' "$out")" = 1 ] || fail "layout $layout: MKS.MID opened more than once"

@@ -28,8 +28,7 @@ S
 
 for layout in 640 800; do
   out="$tmp/out$layout"
-  "$bin" --layout "$layout" --script "$tmp/play.txt" --frames 900 --events --print "sceneState" >"$out" 2>"$tmp/err" ||
-    fail "layout $layout: the run exited $?: $(cat "$tmp/err")"
+  run_game "$out" --layout "$layout" --script "$tmp/play.txt" --frames 900 --events --print "sceneState"
   grep -q '^event pass=41 midi open MIDI/LUVA1.MID$' "$out" || fail "layout $layout: stage 1's music did not start"
   grep -q '^pass=150 sceneState=9$' "$out" || fail "layout $layout: scene 9 was not entered"
   x=80

@@ -11,9 +11,8 @@
 run() { # layout, level key (112: F1, 113: F2), expected level
   local layout=$1 key=$2 want=$3 out="$tmp/out-$1-$2"
   game_start "$key" >"$tmp/play.txt"
-  "$bin" --layout "$layout" --script "$tmp/play.txt" --frames 37000 --events --trace 250 \
-    --print "sceneState level score scrollPos boss5HeavyDrop1Shots[0].volleyCounter rankingRows[0] rankingRows[1] rankingRows[2] rankingRows[3] rankingRows[4] rankingRows[5] rankingRows[6]" \
-    >"$out" 2>"$tmp/err" || fail "$layout/$want: the run exited $?: $(cat "$tmp/err")"
+  run_game "$out" --layout "$layout" --script "$tmp/play.txt" --frames 37000 --events --trace 250 \
+    --print "sceneState level score scrollPos boss5HeavyDrop1Shots[0].volleyCounter rankingRows[0] rankingRows[1] rankingRows[2] rankingRows[3] rankingRows[4] rankingRows[5] rankingRows[6]"
   pass_of() { sed -n "s/^event pass=\([0-9]*\) $1\$/\1/p" "$out" | head -n 1; }
 
   # The scene changes in order, each after the one before.
