@@ -39,30 +39,15 @@ struct EnemyBox {
 // lo <= v <= hi with the bounds worked out wide, so no position can overflow.
 bool Within(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
 
-// A shot at (sx, sy) against every slot of one family, in slot order; a
-// slot is read when its turn comes, after the destroys before it. One copy
-// per family, so that the walk over its slots reads the records directly.
-template <auto& table, void (*destroy)(int)>
-void FamilyTest(const EnemyBox& box, int sx, int sy) {
-  for (int j = 0; j < static_cast<int>(RecordCount(table)); ++j) {
-    const auto& r = table[j];
-    if (r.hitGuard != 0 || r.y < box.yBound) continue;
-    const int64_t ex = TruncToInt(r.x), ey = TruncToInt(r.y);
-    if (Within(sx, ex + box.xlo, ex + box.xhi) && Within(sy, ey - 60, ey + 50)) {
-      destroy(j);
-      ScoreAdd(box.points);
-    }
-  }
-}
-
-// The pass of the shots tests dozens of shots against every slot of 25
-// families, yet the slots' positions and guards cannot change while it
-// runs: a destroy only marks its slot, and scoring and boss hits touch no
-// enemy record. So the slots that pass a shot kind's guard and height bound
-// are gathered once, with their whole-pixel positions, in table and slot
-// order, and every shot of the kind meets just those, in that order: the
-// same destroys and scores in the same sequence as testing every slot for
-// every shot.
+// A shot at (sx, sy) meets every slot of the 25 families in table and slot
+// order, a slot that passes its family's guard and height bound for the
+// shot kind being hit when the shot lies in its box. The slots' positions
+// and guards cannot change while the hits are settled: a destroy only marks
+// its slot, and scoring and boss hits touch no enemy record. So the slots
+// that pass are gathered once, with their boxes in whole pixels, for a
+// whole pass of shots (or for one bomb shard), and every shot of the kind
+// meets just those, in that order: the same destroys and scores in the same
+// sequence as reading every slot for every shot.
 struct ReachableSlot {
   int64_t xlo, xhi, ylo, yhi;  // the box, bounds included
   int points;
@@ -81,7 +66,6 @@ void GatherFamily(const EnemyBox& box, ReachableSlot*& out) {
 }
 
 struct EnemyTarget {
-  void (*test)(const EnemyBox& box, int sx, int sy);
   void (*gather)(const EnemyBox& box, ReachableSlot*& out);
   std::size_t slots;
   EnemyBox box[kShotKinds];  // wide, narrow, barrage, bomb shard
@@ -89,7 +73,7 @@ struct EnemyTarget {
 
 constexpr float kNeverY = 1e30f;
 
-#define MOKSELA_TARGET(table, destroy) FamilyTest<table, destroy>, GatherFamily<table, destroy>, RecordCount(table)
+#define MOKSELA_TARGET(table, destroy) GatherFamily<table, destroy>, RecordCount(table)
 
 // clang-format off
 constexpr EnemyTarget kEnemyTargets[] = {
@@ -151,18 +135,13 @@ const BossTarget kBossTargets[] = {
 constexpr float kMainShotDamage = 100.0f;  // hp per second of contact
 constexpr float kBarrageShotDamage = 3.0f;
 
-void EnemyTest(ShotKindIndex kind, int sx, int sy) {
-  for (const EnemyTarget& t : kEnemyTargets) t.test(t.box[kind], sx, sy);
-}
-
 constexpr std::size_t kEnemySlots = [] {
   std::size_t n = 0;
   for (const EnemyTarget& t : kEnemyTargets) n += t.slots;
   return n;
 }();
 
-// The reachable slots of the wide, narrow and barrage shots for this pass,
-// with their boxes also laid out column by column in 32 bits, four slots to
+// The reachable slots of each shot kind, with their boxes also laid out column by column in 32 bits, four slots to
 // a vector, for the test of every shot. A shot's position is an int, so a
 // bound past the int range cuts to its end (or leaves a box no shot is in)
 // without changing any answer. The lanes past the last slot hold such empty
@@ -176,7 +155,7 @@ struct Reachable {
   int count = 0;
   Ints4 xlo[kSlotVectors], xhi[kSlotVectors], ylo[kSlotVectors], yhi[kSlotVectors];
 };
-Reachable reachable[kBombShard];
+Reachable reachable[kShotKinds];
 
 // lo <= v <= hi for every int v, as 32-bit bounds; empty as (max, min).
 void Bounds32(int64_t lo, int64_t hi, int32_t& lo32, int32_t& hi32) {
@@ -189,23 +168,21 @@ void Bounds32(int64_t lo, int64_t hi, int32_t& lo32, int32_t& hi32) {
   hi32 = static_cast<int32_t>(std::min<int64_t>(hi, kIntMax));
 }
 
-void GatherReachable() {
-  for (Reachable& r : reachable) {
-    const int kind = static_cast<int>(&r - reachable);
-    ReachableSlot* out = r.slots;
-    for (const EnemyTarget& t : kEnemyTargets) t.gather(t.box[kind], out);
-    r.count = static_cast<int>(out - r.slots);
-    for (int i = 0; i < static_cast<int>(kSlotVectors) * 4; ++i) {
-      int32_t xlo = kIntMax, xhi = kIntMin, ylo = kIntMax, yhi = kIntMin;
-      if (i < r.count) {
-        Bounds32(r.slots[i].xlo, r.slots[i].xhi, xlo, xhi);
-        Bounds32(r.slots[i].ylo, r.slots[i].yhi, ylo, yhi);
-      }
-      r.xlo[i / 4][i % 4] = xlo;
-      r.xhi[i / 4][i % 4] = xhi;
-      r.ylo[i / 4][i % 4] = ylo;
-      r.yhi[i / 4][i % 4] = yhi;
+void Gather(ShotKindIndex kind) {
+  Reachable& r = reachable[kind];
+  ReachableSlot* out = r.slots;
+  for (const EnemyTarget& t : kEnemyTargets) t.gather(t.box[kind], out);
+  r.count = static_cast<int>(out - r.slots);
+  for (int i = 0; i < static_cast<int>(kSlotVectors) * 4; ++i) {
+    int32_t xlo = kIntMax, xhi = kIntMin, ylo = kIntMax, yhi = kIntMin;
+    if (i < r.count) {
+      Bounds32(r.slots[i].xlo, r.slots[i].xhi, xlo, xhi);
+      Bounds32(r.slots[i].ylo, r.slots[i].yhi, ylo, yhi);
     }
+    r.xlo[i / 4][i % 4] = xlo;
+    r.xhi[i / 4][i % 4] = xhi;
+    r.ylo[i / 4][i % 4] = ylo;
+    r.yhi[i / 4][i % 4] = yhi;
   }
 }
 
@@ -334,13 +311,14 @@ void PowerItemPickup() {
 
 void PlayerWeaponsUpdate() {
   PowerItemPickup();
-  GatherReachable();
+  for (ShotKindIndex kind : {kWideShot, kNarrowShot, kBarrageShot}) Gather(kind);
   MainShotsPass(wideShots, liveWideCount, kWideShot);
   MainShotsPass(narrowShots, liveNarrowCount, kNarrowShot);
   BarragePass();
 }
 
 void BombShardHits(int sx, int sy) {
-  EnemyTest(kBombShard, sx, sy);
+  Gather(kBombShard);
+  ReachableTest(kBombShard, sx, sy);
   BossTest(kBombShard, sx, sy, nullptr);
 }
