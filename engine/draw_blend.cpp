@@ -15,7 +15,7 @@
 // that is chosen at run time where the processor has it. Integer work only,
 // so every copy writes the same pixels.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define ZU_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define ZU_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define ZU_VECTOR_CLONES
 #endif
@@ -197,17 +197,24 @@ constexpr int kAdditiveRunCost = 8;
 // blends just its runs of other pixels than 0 or the span they lie in (see
 // RunRow); without one, the whole row. One call per pass, so that the rows'
 // loops are built into each copy of the function.
-ZU_VECTOR_CLONES void Additive565Rect(const Pass& p, const plat::RunTable* runs) {
+template <class Wide>
+PLAT_ROW_INLINE void Additive565Rows(const Pass& p, const plat::RunTable* runs) {
   const int left = p.srcLeft, right = p.srcLeft + p.w;
   for (int j = 0; j < p.h; ++j) {
     const uint16_t* s = p.src + static_cast<ptrdiff_t>(j) * p.srcPitch;
     uint16_t* d = p.dst + static_cast<ptrdiff_t>(j) * p.dstPitch;
     if (runs)
-      plat::RunRow(d, s, *runs, p.srcTop + j, left, right, kAdditiveRunCost, kAdditiveCells, kAdditivePixel,
-                   kAdditiveCells);
+      plat::RunRow<Wide>(d, s, *runs, p.srcTop + j, left, right, kAdditiveRunCost, kAdditiveCells, kAdditivePixel,
+                         kAdditiveCells);
     else
-      plat::PixelRow(d, s, p.w, kAdditiveCells, kAdditivePixel);
+      plat::PixelRow<Wide>(d, s, p.w, kAdditiveCells, kAdditivePixel);
   }
+}
+ZU_VECTOR_CLONES void Additive565Rect(const Pass& p, const plat::RunTable* runs) {
+  if (plat::WideVectors())
+    Additive565Rows<plat::Pixels32>(p, runs);
+  else
+    Additive565Rows<plat::Pixels16>(p, runs);
 }
 
 // True when the screen is 5-6-5 and the blend tables are built (they are

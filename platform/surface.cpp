@@ -162,8 +162,9 @@ constexpr int kCopyRunCost = 32;
 // vector at a time. This is the draw behind every sprite of every frame; one
 // call per copy, so that the rows' loops are built into each copy of the
 // function.
-PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
-                                  uint16_t key, const RunTable* runs, int left, int top) {
+template <class Wide>
+PLAT_ROW_INLINE void KeyedRows(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
+                               uint16_t key, const RunTable* runs, int left, int top) {
   const auto keyed = [key](auto& dv, const auto& sv) {
     using V = std::remove_reference_t<decltype(dv)>;
     const V isKey = reinterpret_cast<V>(sv == key);
@@ -174,11 +175,19 @@ PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_
     uint16_t* d = dst + i * dPitch;
     const uint16_t* s = src + i * sPitch;
     if (runs)
-      RunRow(d, s, *runs, top + i, left, left + w, kCopyRunCost, keyed, keyedPixel,
-             [](auto& dv, const auto& sv) { dv = sv; });
+      RunRow<Wide>(d, s, *runs, top + i, left, left + w, kCopyRunCost, keyed, keyedPixel,
+                   [](auto& dv, const auto& sv) { dv = sv; });
     else
-      PixelRow(d, s, w, keyed, keyedPixel);
+      PixelRow<Wide>(d, s, w, keyed, keyedPixel);
   }
+}
+
+PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
+                                  uint16_t key, const RunTable* runs, int left, int top) {
+  if (WideVectors())
+    KeyedRows<Pixels32>(dst, dPitch, src, sPitch, w, h, key, runs, left, top);
+  else
+    KeyedRows<Pixels16>(dst, dPitch, src, sPitch, w, h, key, runs, left, top);
 }
 
 }  // namespace

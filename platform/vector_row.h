@@ -1,8 +1,9 @@
 // Row loops over 16-bit pixels in portable vector types (plain SSE2 on
 // x86-64, no machine-specific build flags), shared by the blitter and the
-// blend effects. On x86-64 GCC also builds a wider copy of a marked function,
-// chosen at run time where the processor has it; integer work only, so every
-// copy writes the same pixels.
+// blend effects. On x86-64 GCC also builds wider copies of a marked function
+// (256-bit vectors, and 512-bit ones whose row loops may take 32 pixels at a
+// time), one chosen at run time by what the processor has; integer work only,
+// so every copy writes the same pixels.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,11 @@
 #include "platform/surface.h"
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define PLAT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define PLAT_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#define PLAT_WIDE_CLONE 1
 #else
 #define PLAT_VECTOR_CLONES
+#define PLAT_WIDE_CLONE 0
 #endif
 // The row loops are inlined into each copy, so that each is built for it.
 #if defined(__GNUC__)
@@ -24,8 +27,28 @@
 
 namespace plat {
 
+typedef uint16_t Pixels32 __attribute__((vector_size(64)));
 typedef uint16_t Pixels16 __attribute__((vector_size(32)));
 typedef uint16_t Pixels8 __attribute__((vector_size(16)));
+
+// True where a marked function runs its copy built for 512-bit vectors. A
+// marked function asks it to pick the widest vector its row loops may use:
+// Wide = Pixels32 there, which halves the steps of a sprite's row of 17 to 32
+// pixels, and Pixels16 elsewhere (where a 32-pixel vector would be split into
+// narrower ones). Either way every pixel comes out the same.
+inline bool WideVectors() {
+#if PLAT_WIDE_CLONE
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512cd");
+  }();
+  return wide;
+#else
+  return false;
+#endif
+}
 
 // Runs kernel(dv, sv), which turns the destination vector dv into its new
 // value, over d[0, n) for every whole vector of V, and the last part as one
@@ -51,10 +74,14 @@ PLAT_ROW_INLINE void VectorRow(uint16_t* d, const uint16_t* s, int n, Kernel ker
   std::memcpy(d + lastAt, &lastD, sizeof(V));
 }
 
-// A row in the widest vectors that fit it, then one by one below a vector.
-template <class Kernel, class ScalarKernel>
+// A row in the widest vectors (up to Wide) that fit it, then one by one
+// below a vector.
+template <class Wide, class Kernel, class ScalarKernel>
 PLAT_ROW_INLINE void PixelRow(uint16_t* d, const uint16_t* s, int n, Kernel kernel, ScalarKernel scalar) {
-  if (n >= 16) {
+  constexpr int kWide = sizeof(Wide) / 2;
+  if (kWide > 16 && n >= kWide) {
+    VectorRow<Wide>(d, s, n, kernel);
+  } else if (n >= 16) {
     VectorRow<Pixels16>(d, s, n, kernel);
   } else if (n >= 8) {
     VectorRow<Pixels8>(d, s, n, kernel);
@@ -95,11 +122,23 @@ PLAT_ROW_INLINE void TwoVectors(uint16_t* d, const uint16_t* s, int at, Kernel k
 // two vectors wide two overlapping ones: a few fixed steps whatever the
 // part's width, where single pixels or a loop would cost a branch per row
 // that the processor cannot foresee.
-template <class Kernel, class ScalarKernel>
+template <class Wide, class Kernel, class ScalarKernel>
 PLAT_ROW_INLINE void MaskedCells(uint16_t* d, const uint16_t* s, int b, int e, int lo, int hi, Kernel kernel,
                                  ScalarKernel scalar) {
+  constexpr int kWide = sizeof(Wide) / 2;
   const int n = e - b, room = hi - lo;
-  if (room >= 16) {
+  if (kWide > 16 && room >= kWide && n > 16) {
+    // Parts up to 16 pixels keep to the narrower vector below: a wide one
+    // would read and write twice the memory for the same pixels.
+    if (n <= kWide) {
+      const int at = b < hi - kWide ? b : hi - kWide;
+      OneVector<Wide>(d + at, s + at, kernel);
+    } else if (n <= 2 * kWide) {
+      TwoVectors<Wide>(d + b, s + b, n - kWide, kernel);
+    } else {
+      VectorRow<Wide>(d + b, s + b, n, kernel);
+    }
+  } else if (room >= 16) {
     if (n <= 16) {
       const int at = b < hi - 16 ? b : hi - 16;
       OneVector<Pixels16>(d + at, s + at, kernel);
@@ -128,20 +167,20 @@ PLAT_ROW_INLINE void MaskedCells(uint16_t* d, const uint16_t* s, int b, int e, i
 // gaps and all, unless its runs one by one take fewer vectors (each at least
 // one; runs of a vector or more through the plain kernel, which may take
 // every pixel as opaque). What lies outside the runs is left as it was.
-template <class Masked, class MaskedScalar, class Plain>
+template <class Wide, class Masked, class MaskedScalar, class Plain>
 PLAT_ROW_INLINE void RunRow(uint16_t* d, const uint16_t* s, const RunTable& runs, int y, int left, int right,
                             int runCost, Masked masked, MaskedScalar maskedScalar, Plain plain) {
   const RunTable::RowSum& sum = runs.Sum(y);
   const int w = right - left;
   if (static_cast<int64_t>(sum.runs) * runCost + sum.pixels >= w) {
-    PixelRow(d, s, w, masked, maskedScalar);
+    PixelRow<Wide>(d, s, w, masked, maskedScalar);
     return;
   }
   const int b = (sum.begin > left ? sum.begin : left) - left;
   const int e = (sum.end < right ? sum.end : right) - left;
   if (b >= e) return;
   if (((e - b + 15) >> 4) <= sum.runs + (sum.pixels >> 4)) {
-    MaskedCells(d, s, b, e, 0, w, masked, maskedScalar);
+    MaskedCells<Wide>(d, s, b, e, 0, w, masked, maskedScalar);
     return;
   }
   // A short run widens only into the transparent columns beside it.
@@ -151,10 +190,12 @@ PLAT_ROW_INLINE void RunRow(uint16_t* d, const uint16_t* s, const RunTable& runs
     const int re = (r->end < right ? r->end : right) - left;
     if (rb >= re) continue;
     const int hi = r + 1 != end && r[1].begin < right ? r[1].begin - left : w;
-    if (re - rb >= 16)
+    if (sizeof(Wide) > sizeof(Pixels16) && re - rb >= static_cast<int>(sizeof(Wide) / 2))
+      VectorRow<Wide>(d + rb, s + rb, re - rb, plain);
+    else if (re - rb >= 16)
       VectorRow<Pixels16>(d + rb, s + rb, re - rb, plain);
     else
-      MaskedCells(d, s, rb, re, lo, hi, masked, maskedScalar);
+      MaskedCells<Wide>(d, s, rb, re, lo, hi, masked, maskedScalar);
     lo = re;
   }
 }
