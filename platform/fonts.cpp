@@ -159,6 +159,32 @@ long RoundDiv(long long num, long long den) {  // num ≥ 0, den > 0
   return static_cast<long>((2 * num + den) / (2 * den));
 }
 
+// What FreeType makes of one character depends only on the face, the size
+// chosen on it, the synthesised styles, the rotation and the character: the
+// same glyph asked again is taken from here. Screens that build their fonts
+// anew every frame and print the same text would otherwise load and render
+// every glyph of it every frame.
+struct GlyphKey {
+  FT_Face face;
+  long size;  // pixels per em of a scalable face, −1 − strike of a bitmap one
+  bool embolden, oblique, rotated;
+  FT_Fixed xx, xy, yx, yy;
+  long code;
+  bool render;
+  auto operator<=>(const GlyphKey&) const = default;
+};
+struct CachedGlyph {
+  std::vector<uint8_t> bits;
+  GlyphView view;  // bits pointing into the above
+};
+// Bounded, so that a long run of distinct characters cannot grow it for ever;
+// when full it starts again.
+constexpr size_t kGlyphCacheLimit = 4096;
+std::map<GlyphKey, CachedGlyph>& GlyphCache() {
+  static std::map<GlyphKey, CachedGlyph> cache;
+  return cache;
+}
+
 }  // namespace
 
 const std::string& StandardSerifFaceName() {
@@ -173,12 +199,46 @@ const std::string& StandardSansFaceName() {
 struct Font::Impl {
   FT_Face face = nullptr;
   FT_Size size = nullptr;
+  long sizeKey = 0;
   bool embolden = false;
   bool oblique = false;
   bool rotated = false;
   FT_Matrix rotation{};
   ~Impl() {
     if (size) FT_Done_Size(size);
+  }
+  GlyphKey Key(long code, bool render) const {
+    return GlyphKey{face,        sizeKey,     embolden,    oblique, rotated, rotation.xx,
+                    rotation.xy, rotation.yx, rotation.yy, code,    render};
+  }
+  // The glyph of code, from the cache or loaded (and rendered) now; null when
+  // FreeType fails on it.
+  const GlyphView* Glyph(long code, bool render) {
+    const GlyphKey key = Key(code, render);
+    auto& cache = GlyphCache();
+    auto it = cache.find(key);
+    if (it != cache.end()) return &it->second.view;
+    if (!Load(code, render)) return nullptr;
+    if (cache.size() >= kGlyphCacheLimit) cache.clear();
+    CachedGlyph& g = cache[key];
+    const FT_GlyphSlot slot = face->glyph;
+    GlyphView& out = g.view;
+    out.advance = static_cast<int>((slot->metrics.horiAdvance + 32) >> 6);
+    if (render) {
+      const FT_Bitmap& bm = slot->bitmap;
+      g.bits.assign(bm.buffer, bm.buffer + static_cast<size_t>(std::abs(bm.pitch)) * bm.rows);
+      out.bits = g.bits.data();
+      out.pitch = bm.pitch;
+      out.width = static_cast<int>(bm.width);
+      out.rows = static_cast<int>(bm.rows);
+      out.left = slot->bitmap_left;
+      out.top = slot->bitmap_top;
+      out.mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
+      // Only one-bit and eight-bit grey bitmaps are read; a colour glyph
+      // shows as nothing.
+      if (!out.mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY) out.rows = 0;
+    }
+    return &out;
   }
   bool Load(long code, bool render) {
     if (FT_Activate_Size(size) != 0) return false;
@@ -230,6 +290,7 @@ std::unique_ptr<Font> CreateFontIndirect(const LogFont& lf) {
       ppem = RoundDiv(static_cast<long long>(lf.height == 0 ? kDefaultCellHeight : lf.height) * upem, asc + desc);
     ppem = std::clamp<long long>(ppem, 1, kMaxPixelSize);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem));
+    impl.sizeKey = static_cast<long>(ppem);
     font->ascent_ = static_cast<int>(RoundDiv(asc * ppem, upem));
     font->descent_ = static_cast<int>(RoundDiv(desc * ppem, upem));
     const long ulPos = std::max<long>(-face->underline_position, 0);
@@ -247,6 +308,7 @@ std::unique_ptr<Font> CreateFontIndirect(const LogFont& lf) {
       if (std::labs(face->available_sizes[i].height - want) < std::labs(face->available_sizes[best].height - want))
         best = i;
     if (face->num_fixed_sizes > 0) FT_Select_Size(face, best);
+    impl.sizeKey = -1 - best;
     font->ascent_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     font->descent_ = static_cast<int>(std::max<FT_Pos>(-face->size->metrics.descender + 63, 0) >> 6);
     font->underlineOffset_ = 1;
@@ -286,26 +348,15 @@ int Font::NextChar(const char* p, size_t n, long* code) const {
 }
 
 bool Font::Render(long code, GlyphView& out) {
-  if (!impl_->Load(code, true)) return false;
-  const FT_GlyphSlot slot = impl_->face->glyph;
-  const FT_Bitmap& bm = slot->bitmap;
-  out.bits = bm.buffer;
-  out.pitch = bm.pitch;
-  out.width = static_cast<int>(bm.width);
-  out.rows = static_cast<int>(bm.rows);
-  out.left = slot->bitmap_left;
-  out.top = slot->bitmap_top;
-  out.mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
-  // Only one-bit and eight-bit grey bitmaps are read; a colour glyph shows
-  // as nothing.
-  if (!out.mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY) out.rows = 0;
-  out.advance = static_cast<int>((slot->metrics.horiAdvance + 32) >> 6);
+  const GlyphView* g = impl_->Glyph(code, true);
+  if (!g) return false;
+  out = *g;
   return true;
 }
 
 int Font::Advance(long code) {
-  if (!impl_->Load(code, false)) return 0;
-  return static_cast<int>((impl_->face->glyph->metrics.horiAdvance + 32) >> 6);
+  const GlyphView* g = impl_->Glyph(code, false);
+  return g ? g->advance : 0;
 }
 
 int EnumFontFaces(FontEnumProc proc, void* data) {
