@@ -79,10 +79,12 @@ void BM_ClearAndStageOneScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndStageOneScenery)->Unit(benchmark::kMicrosecond);
 
-// One strip whose 5000 tiles all lie off the screen: the cost of rejecting
-// them, the bulk of every strip update. So far up that a frame's move is
-// lost in the rounding, they stay off the screen however many times the
-// benchmark runs the update.
+// One strip whose 5000 tiles all lie far above the screen: what a strip
+// update costs beyond its draws, once the tiles wait in the strip's tail
+// (the bound that keeps them there and the frame's steps added to the log;
+// a full log brings them all up to date and starts again). So far up that
+// a frame's move is lost in the rounding, they stay off the screen however
+// many times the benchmark runs the update.
 void BM_StripAllTilesOffScreen(benchmark::State& state) {
   Scenery scenery;
   for (BackTile& t : backStrip1) t.y = -1.0e9f;

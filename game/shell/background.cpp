@@ -1,5 +1,7 @@
 #include "game/shell/background.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +9,7 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/draw.h"
 #include "engine/system.h"
@@ -88,6 +91,7 @@ enum XRule { SetX, KeepX };
 // A drifting strip never strays further than this from the left edge.
 constexpr float kDriftLimit = 100.0f;
 
+class StripLag;
 struct StripDesc {
   BackTile* tiles;
   const int* picture;
@@ -98,14 +102,16 @@ struct StripDesc {
   const SpeedTable* table;
   bool drift;
   int startX;
+  StripLag* lag;  // the tiles left to fall behind (strips that do not drift)
 };
 }  // namespace
 
-#define MOKSELA_DEFINE_STRIP(Name, tiles, picture, srcRight, xRule, x, speed, table, drift, startX) \
-  BackTile tiles[kStripTiles];                                                                      \
-  namespace {                                                                                       \
-  const StripDesc k##Name{tiles, &picture, srcRight, xRule, x, speed, table, drift, startX};        \
-  }                                                                                                 \
+#define MOKSELA_DEFINE_STRIP(Name, tiles, picture, srcRight, xRule, x, speed, table, drift, startX)      \
+  BackTile tiles[kStripTiles];                                                                           \
+  namespace {                                                                                            \
+  StripLag lag##Name;                                                                                    \
+  const StripDesc k##Name{tiles, &picture, srcRight, xRule, x, speed, table, drift, startX, &lag##Name}; \
+  }                                                                                                      \
   void Name##Update() { StripUpdate(k##Name); }
 
 namespace {
@@ -296,13 +302,14 @@ struct FarRows {
   float atOrBelow, wellAbove;
 };
 
-// Draws and moves tiles [0, kGroupedTiles) a group at a time; with restack,
-// each tile then goes to its first place, 480 rows above the one before.
-// Each tile is drawn where it stands before its move, as in a walk that
-// draws and moves each in turn; only a group with a tile near the clip (or
-// a NaN) goes on to the draw of each.
+// Draws and moves tiles [begin, end) (whole groups) a group at a time; with
+// restack, each tile then goes to its first place, 480 rows above the one
+// before. Each tile is drawn where it stands before its move, as in a walk
+// that draws and moves each in turn; only a group with a tile near the clip
+// (or a NaN) goes on to the draw of each.
 template <class V, class Move, class Draw>
-PLAT_ROW_INLINE void WalkGroups(BackTile* tiles, FarRows far, const Move& tileMove, const Draw& draw, bool restack) {
+PLAT_ROW_INLINE void WalkGroups(BackTile* tiles, int begin, int end, FarRows far, const Move& tileMove,
+                                const Draw& draw, bool restack) {
   constexpr int kGroupTiles = kLanesOf<V>;
   // A copy of its own that no store to the tiles can reach, kept in
   // registers.
@@ -310,7 +317,7 @@ PLAT_ROW_INLINE void WalkGroups(BackTile* tiles, FarRows far, const Move& tileMo
   V below, above;
   Splat(below, far.atOrBelow);
   Splat(above, far.wellAbove);
-  for (int t = 0; t < kGroupedTiles<V>; t += kGroupTiles) {
+  for (int t = begin; t < end; t += kGroupTiles) {
     char* const at = reinterpret_cast<char*>(tiles + t);
     TileGroup<V> g;
     g.Load(at);
@@ -324,6 +331,197 @@ PLAT_ROW_INLINE void WalkGroups(BackTile* tiles, FarRows far, const Move& tileMo
       for (int k = t; k < t + kGroupTiles; ++k) tiles[k].y = static_cast<float>(-kTileHeight * k);
   }
 }
+
+// ---- Tiles left to fall behind ----
+//
+// A strip's tiles far above the screen do nothing frame after frame but
+// fall by the frame's steps (and have x put back), until the screen comes
+// down to them, thousands of frames later for most and never for the rest.
+// Walking all 5000 every frame costs more than the strip's draw. So the
+// tiles of a strip that does not drift are held in blocks of eight: the
+// blocks from the first one that is far above the clip onwards (the tail)
+// wait, while the strip keeps the steps of every frame since in a log; a
+// block is brought up to date, by the same float additions in the same
+// order, before it could come near the clip. Whether it could is bounded
+// from its highest tile, the log's exact sum and how far float rounding can
+// have taken each tile from that sum. The tail's front block is brought up
+// in slices of the log over the frames before it is needed (the chase), so
+// that no frame replays a long log at once. Tiles, their draws and their
+// words come out as from the walk of every tile every frame.
+constexpr int kBlockTiles = 8;
+constexpr int kLagBlocks = (kStripTiles - 1) / kBlockTiles;
+constexpr int kLagTiles = kLagBlocks * kBlockTiles;
+static_assert(kLagTiles % kLanesOf<Floats8> == 0 && kLagTiles <= kGroupedTiles<Floats8> &&
+              kLagTiles <= kGroupedTiles<Floats4>);
+// Steps a log holds (a frame adds one or two; the log starts with a new
+// game); a full log brings every tile up to date and starts again.
+constexpr size_t kLogCapacity = size_t{1} << 17;
+// Steps of the log the chase replays a frame, and how far ahead of the
+// clip's reach the tail's front block starts its chase.
+constexpr size_t kChaseSteps = 128;
+constexpr double kChaseLead = 16.0 * kTileHeight;
+
+// How far n float additions of steps whose sizes add up to at most abs,
+// starting from values no larger than mag, can take a value from the exact
+// sum (rounding to nearest costs at most half a unit in the last place of
+// each result, 2^-24 of its size, or 2^-150 below the normal range), with
+// room for the double sums kept of the log. NaN or infinite where mag is.
+double Stray(double n, double mag, double abs) {
+  return (n + 1.0) * (0x1p-23 * (mag + abs) + 0x1p-149) + 0x1p-30 * abs + 0x1p-20;
+}
+// The larger of two, NaN if either is.
+double MaxOrNaN(double a, double b) {
+  return a != a || b != b ? std::numeric_limits<double>::quiet_NaN() : a > b ? a : b;
+}
+
+class StripLag {
+ public:
+  // Blocks [0, Walked()) are walked this frame.
+  int Walked() const { return chasing_ ? front_ - 1 : front_; }
+
+  // Nothing waits; the next frame looks for a tail again.
+  void Reset() {
+    formed_ = false;
+    front_ = kLagBlocks;
+    chasing_ = false;
+    steps_.clear();
+    sum_ = abs_ = 0.0;
+    haveX_ = false;
+  }
+
+  // Before the walk of a frame whose steps are given: decides which blocks
+  // are walked, bringing up to date those that could come near the clip.
+  // A frame with steps that are not finite, or one that restacks the strip,
+  // brings every block up to date first.
+  void Prepare(BackTile* tiles, const TableSteps& steps, double wellAbove, bool restack) {
+    bool finite = true;
+    for (int k = 0; k < steps.count; ++k) finite = finite && std::isfinite(steps.step[k]);
+    const bool waiting = front_ < kLagBlocks || chasing_;
+    if (waiting && (!finite || restack || steps_.size() + static_cast<size_t>(steps.count) > kLogCapacity))
+      Settle(tiles);
+    if (!formed_) {
+      if (finite && !restack) Form(tiles, wellAbove);
+      return;
+    }
+    if (chasing_) {
+      Chase(tiles, kChaseSteps);
+      if (chasing_ && !ChaseFar(tiles, wellAbove)) Chase(tiles, steps_.size());
+    }
+    while (front_ < kLagBlocks && !TailFar(wellAbove, 0.0)) {
+      if (chasing_) Chase(tiles, steps_.size());
+      Replay(tiles, front_++, 0, steps_.size());
+    }
+    if (!chasing_ && front_ < kLagBlocks && !TailFar(wellAbove, kChaseLead)) {
+      chasing_ = true;
+      ++front_;
+      chasePos_ = 0;
+      chaseSum_ = 0.0;
+    }
+  }
+
+  // After the walk: the frame's steps and x, for the blocks that waited.
+  void Log(const TableSteps& steps, bool setX, float x) {
+    if (front_ == kLagBlocks && !chasing_) return;
+    if (steps_.capacity() < kLogCapacity) steps_.reserve(kLogCapacity);
+    for (int k = 0; k < steps.count; ++k) {
+      steps_.push_back(steps.step[k]);
+      sum_ += steps.step[k];
+      abs_ += std::fabs(static_cast<double>(steps.step[k]));
+    }
+    if (setX) {
+      x_ = x;
+      haveX_ = true;
+    }
+  }
+
+  // Every block up to date; nothing waits.
+  void Settle(BackTile* tiles) {
+    if (chasing_) Chase(tiles, steps_.size());
+    for (int b = front_; b < kLagBlocks; ++b) Replay(tiles, b, 0, steps_.size());
+    Reset();
+  }
+
+ private:
+  // The tail: blocks from `front` on, as they stood before the log's first
+  // step, their highest tile and largest size over every block from b on.
+  void Form(const BackTile* tiles, double wellAbove) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    suffixMax_[kLagBlocks] = kNone;
+    suffixMag_[kLagBlocks] = 0.0;
+    for (int b = kLagBlocks - 1; b >= 0; --b) {
+      double top = kNone, mag = 0.0;
+      for (int t = b * kBlockTiles; t < (b + 1) * kBlockTiles; ++t) {
+        top = MaxOrNaN(top, tiles[t].y);
+        mag = MaxOrNaN(mag, std::fabs(static_cast<double>(tiles[t].y)));
+      }
+      suffixMax_[b] = MaxOrNaN(top, suffixMax_[b + 1]);
+      suffixMag_[b] = MaxOrNaN(mag, suffixMag_[b + 1]);
+    }
+    Reset();
+    formed_ = true;
+    // The bound only falls from block to block: the tail is every block
+    // from the first whose bound keeps it above the clip.
+    front_ = 0;
+    while (front_ < kLagBlocks && !TailFar(wellAbove, 0.0)) ++front_;
+  }
+
+  // Whether every waiting block of the tail lies at least lead rows beyond
+  // the reach of the clip's top.
+  bool TailFar(double wellAbove, double lead) const {
+    const double n = static_cast<double>(steps_.size());
+    return suffixMax_[front_] + sum_ + Stray(n, suffixMag_[front_], abs_) <= wellAbove - lead;
+  }
+
+  // Whether the chased block, part of the way up, still cannot reach the
+  // clip.
+  bool ChaseFar(const BackTile* tiles, double wellAbove) const {
+    double top = -std::numeric_limits<double>::infinity(), mag = 0.0;
+    for (int t = ChaseBlock() * kBlockTiles; t < (ChaseBlock() + 1) * kBlockTiles; ++t) {
+      top = MaxOrNaN(top, tiles[t].y);
+      mag = MaxOrNaN(mag, std::fabs(static_cast<double>(tiles[t].y)));
+    }
+    const double n = static_cast<double>(steps_.size() - chasePos_);
+    return top + (sum_ - chaseSum_) + Stray(n, mag, abs_) <= wellAbove;
+  }
+
+  int ChaseBlock() const { return front_ - 1; }
+
+  // Up to `most` more steps of the log for the chased block; once it has
+  // them all, it is walked like the others.
+  void Chase(BackTile* tiles, size_t most) {
+    const size_t to = chasePos_ + std::min(most, steps_.size() - chasePos_);
+    for (size_t k = chasePos_; k < to; ++k) chaseSum_ += steps_[k];
+    Replay(tiles, ChaseBlock(), chasePos_, to);
+    chasePos_ = to;
+    if (chasePos_ == steps_.size()) chasing_ = false;
+  }
+
+  // Steps [from, to) of the log added to block b's tiles, one after another;
+  // with the last of them, x put back as the last frame put it.
+  void Replay(BackTile* tiles, int b, size_t from, size_t to) const {
+    BackTile* const block = tiles + b * kBlockTiles;
+    float y[kBlockTiles];
+    for (int t = 0; t < kBlockTiles; ++t) y[t] = block[t].y;
+    for (size_t k = from; k < to; ++k) {
+      const float step = steps_[k];
+      for (float& v : y) v += step;
+    }
+    for (int t = 0; t < kBlockTiles; ++t) block[t].y = y[t];
+    if (to == steps_.size() && haveX_)
+      for (int t = 0; t < kBlockTiles; ++t) block[t].x = x_;
+  }
+
+  bool formed_ = false;
+  int front_ = kLagBlocks;  // the tail's first block
+  std::array<double, kLagBlocks + 1> suffixMax_{}, suffixMag_{};
+  std::vector<float> steps_;  // every step since the tail formed, in order
+  double sum_ = 0.0, abs_ = 0.0;
+  float x_ = 0.0f;  // the x the last frame put back, with haveX_
+  bool haveX_ = false;
+  bool chasing_ = false;  // block front_ - 1 is being brought up
+  size_t chasePos_ = 0;   // the log's steps it has
+  double chaseSum_ = 0.0;
+};
 
 // The walk over a strip's tiles, one copy per x rule, drift setting and
 // number of speed rows that hold (0, 1, 2 or more), so that the loops over
@@ -356,7 +554,14 @@ PLAT_ROW_INLINE void StripWalk(const StripDesc& s, const TableSteps& steps) {
   // last tile, so the others all see it as it stood before the walk.
   constexpr int kLast = kStripTiles - 1;
   const bool restack = tiles[kLast].y >= 0.0f;
-  WalkGroups<V>(tiles, far, move, draw, restack);
+  int walked = kLagBlocks;
+  if constexpr (!kDrift) {
+    s.lag->Prepare(tiles, steps, wellAbove, restack);
+    walked = s.lag->Walked();
+  }
+  WalkGroups<V>(tiles, 0, walked * kBlockTiles, far, move, draw, restack);
+  WalkGroups<V>(tiles, kLagTiles, kGroupedTiles<V>, far, move, draw, restack);
+  if constexpr (!kDrift) s.lag->Log(steps, kSetX, move.x);
   for (int i = kGroupedTiles<V>; i < kLast; ++i) {
     draw(tiles[i]);
     move(tiles[i]);
@@ -427,6 +632,10 @@ const StripDesc* const kStrips[] = {MOKSELA_BACK_STRIPS(MOKSELA_STRIP_DESC)};
 #undef MOKSELA_STRIP_DESC
 }  // namespace
 
+void BackStripsSettle() {
+  for (const StripDesc* s : kStrips) s->lag->Settle(s->tiles);
+}
+
 void BackStripsRestart() {
   // Tile 0 covers the screen (rows 120-599 in the 800×600 layout), each
   // further tile lies right above the one before.
@@ -438,6 +647,7 @@ void BackStripsRestart() {
       s->tiles[i].y = top - static_cast<float>(kTileHeight * i);
       s->tiles[i].driftVx = 0.0f;
     }
+    s->lag->Reset();
   }
 }
 

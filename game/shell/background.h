@@ -146,6 +146,11 @@ void BossParadeDraw();
 
 // A new game: every strip's tiles back to their first places.
 void BackStripsRestart();
+// The tiles of a strip that does not drift may lag behind their moves while
+// they are far above the screen (the updates bring them up before they
+// could be drawn). Code other than the updates reads or writes the tile
+// arrays only after this call, which brings every tile up to date.
+void BackStripsSettle();
 // A new stage: every streak dealt anew (four random draws each).
 void StreaksDeal();
 // The stage reset's parking of the parade.

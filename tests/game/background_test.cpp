@@ -37,8 +37,10 @@ class BackgroundTest : public drawtest::DrawTest {
     frameDelta = 0.0f;
   }
   static constexpr int kNoPicture = zuDraw::kObjectCount - 1;
-  // Every tile of a strip at one place.
+  // Every tile of a strip at one place (after the strips have settled, as
+  // every write from outside their updates must be).
   static void Place(BackTile* tiles, float x, float y) {
+    BackStripsSettle();
     for (int i = 0; i < kStripTiles; ++i) {
       tiles[i].x = x;
       tiles[i].y = y;
@@ -75,17 +77,20 @@ TEST_F(BackgroundTest, StripsMoveByTheirTableOrFixedSpeed) {
   Place(backStrip2, 100.0f, -5000.0f);
   scrollPos = 500.0f;
   BackStrip8Update();
+  BackStripsSettle();
   EXPECT_FLOAT_EQ(backStrip8[7].y, -5000.0f + 35.0f);
   scrollPos = 725.0f;  // table F has no row between 700 and 750
   BackStripX2Update();
   EXPECT_EQ(backStripX2[7].y, -5000.0f);
   BackStrip2Update();
+  BackStripsSettle();
   EXPECT_FLOAT_EQ(backStrip2[7].y, -5000.0f + 10.0f);
 }
 
 TEST_F(BackgroundTest, StripEightComesBackOnScreenAfterItsFirstUpdate) {
   Place(backStrip8, -500.0f, -960.0f);
   BackStrip8Update();
+  BackStripsSettle();
   EXPECT_EQ(backStrip8[0].x, 100.0f);
   EXPECT_EQ(backStrip8[4999].x, 100.0f);
 }
@@ -94,12 +99,14 @@ TEST_F(BackgroundTest, StripEightComesBackOnScreenAfterItsFirstUpdate) {
 TEST_F(BackgroundTest, RestackWhenTheLastTileIsAlreadyDown) {
   Place(backStrip1, 100.0f, 0.0f);
   BackStrip1Update();
+  BackStripsSettle();
   for (int i : {0, 1, 2500, 4999}) EXPECT_EQ(backStrip1[i].y, -480.0f * i) << i;
 }
 
 TEST_F(BackgroundTest, RestackWhenTheLastTileComesDownInItsOwnMove) {
   Place(backStrip1, 100.0f, -13.0f);  // 130 px/s × 0.1 s brings each tile to 0
   BackStrip1Update();
+  BackStripsSettle();
   for (int i : {0, 1, 4998}) EXPECT_EQ(backStrip1[i].y, 0.0f) << i;
   EXPECT_EQ(backStrip1[4999].y, -480.0f * 4999);
 }
@@ -151,12 +158,16 @@ const StripLine kStripLines[] = {MOKSELA_BACK_STRIPS(MOKSELA_STRIP_LINE)};
 // row that holds the clock adding its speed in table order, the drift's
 // push spent and clamped; once the last tile stands at the top of the
 // screen or below, each tile goes back to its first place after its move.
-void PlainStripUpdate(const StripLine& s, BackTile* tiles) {
+// With nearOnly, the draw call is left out for tiles more than a row beyond
+// the clip's reach, which draw nothing either way (for runs of many frames).
+void PlainStripUpdate(const StripLine& s, BackTile* tiles, bool nearOnly = false) {
   const float fd = frameDelta;
   constexpr int kLast = kStripTiles - 1;
+  const double reachTop = zuDraw::clip.top - kTileHeight - 1.0, reachBottom = zuDraw::clip.bottom + 1.0;
   for (int i = 0; i < kStripTiles; ++i) {
     BackTile& t = tiles[i];
-    zuDraw::DrawObject(TruncToInt(t.x), TruncToInt(t.y), *s.picture, 0, 0, s.srcRight, kTileHeight);
+    if (!nearOnly || std::isnan(t.y) || (t.y > reachTop && t.y < reachBottom))
+      zuDraw::DrawObject(TruncToInt(t.x), TruncToInt(t.y), *s.picture, 0, 0, s.srcRight, kTileHeight);
     if (s.xRule == SetX) t.x = static_cast<float>(s.x + layout->offsetX);
     if (s.table) {
       for (int r = 0; r < s.table->count; ++r)
@@ -268,6 +279,7 @@ TEST_F(BackgroundTest, StripUpdatesMatchThePlainWalk) {
       zuDraw::SetClip(c.left, c.top, c.right, c.bottom);
       scrollPos = clock;
       frameDelta = dealer.Pick({1.0f / 60.0f, 0.1f, 0.0f, -0.0f, 1.0f / 30.0f, 0.37f});
+      BackStripsSettle();
       dealer.Deal(s.tiles, dealer.Pick({0, 10, 100}));
       if (last >= 0) s.tiles[kStripTiles - 1].y = lastTiles[last];
       std::copy(s.tiles, s.tiles + kStripTiles, plain.begin());
@@ -277,6 +289,7 @@ TEST_F(BackgroundTest, StripUpdatesMatchThePlainWalk) {
       FillBack(0);
       s.update();
       grab(pixels);
+      BackStripsSettle();
       const std::string what = std::string(s.name) + " clock " + std::to_string(clock) + " frame " +
                                std::to_string(frameDelta) + " last " + std::to_string(last);
       EXPECT_TRUE(pixels == plainPixels) << what;
@@ -289,6 +302,52 @@ TEST_F(BackgroundTest, StripUpdatesMatchThePlainWalk) {
         }
       ++cases;
     }
+    *s.picture = before;
+  }
+}
+
+// Over thousands of frames, the tiles of a strip that does not drift fall
+// behind while far above the screen and are brought up before they could
+// reach it. Every frame draws what the plain walk draws, and the tiles end
+// as its tiles: through speed changes, odd frame times, a screen that comes
+// down past block after block, the strip stacked back in mid-run and a last
+// frame time that is NaN.
+TEST_F(BackgroundTest, TilesLeftBehindMatchThePlainWalkFrameAfterFrame) {
+  const int picture = MarkerObject(640, 480);
+  std::vector<BackTile> plain(kStripTiles);
+  const size_t screenBytes = static_cast<size_t>(zuDraw::backBuffer->Pitch()) * 480 * sizeof(uint16_t);
+  std::vector<uint16_t> plainPixels(screenBytes / sizeof(uint16_t));
+  constexpr int kFrames = 1500, kRestack = 1100;
+  // A band of a few rows: which tiles reach it, and where, is what counts.
+  zuDraw::SetClip(140, 236, 500, 244);
+  for (const StripLine& s : kStripLines) {
+    if (s.drift) continue;
+    const int before = *s.picture;
+    *s.picture = picture;
+    BackStripsRestart();
+    std::copy(s.tiles, s.tiles + kStripTiles, plain.begin());
+    for (int frame = 0; frame < kFrames; ++frame) {
+      scrollPos = static_cast<float>(frame % 1300);  // through every row of every table
+      frameDelta = frame == kFrames - 1 ? std::numeric_limits<float>::quiet_NaN()
+                   : frame % 97 == 0    ? 0.37f
+                   : frame % 89 == 0    ? -0.0f
+                                        : 0.1f;
+      if (frame == kRestack) {
+        BackStripsSettle();
+        s.tiles[kStripTiles - 1].y = plain[kStripTiles - 1].y = 5.0f;
+      }
+      zuDraw::ClearScreen();
+      PlainStripUpdate(s, plain.data(), true);
+      std::memcpy(plainPixels.data(), zuDraw::backBuffer->Row(0), screenBytes);
+      zuDraw::ClearScreen();
+      s.update();
+      ASSERT_EQ(std::memcmp(zuDraw::backBuffer->Row(0), plainPixels.data(), screenBytes), 0)
+          << s.name << " frame " << frame;
+    }
+    BackStripsSettle();
+    for (int i = 0; i < kStripTiles; ++i)
+      ASSERT_EQ(std::memcmp(&s.tiles[i], &plain[i], sizeof(BackTile)), 0)
+          << s.name << " tile " << i << " y " << s.tiles[i].y << " / " << plain[i].y;
     *s.picture = before;
   }
 }
