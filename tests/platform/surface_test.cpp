@@ -95,7 +95,12 @@ TEST(RunTables, KeyedCopiesMatchThePixelRuleForEveryKindOfRow) {
         ASSERT_EQ(plat::BltFast(dst, p.x, p.y, src, p.cut, true), plat::Status::Ok);
         EXPECT_EQ(Contents(dst), want) << "pass " << pass;
       }
-      EXPECT_NE(src.RunsOf(kKey), nullptr);
+      // A copy narrower than a vector goes pixel by pixel and never asks for
+      // a table, so this is the first ask; a wider one has made it.
+      if (p.cut.right - p.cut.left < 8)
+        EXPECT_EQ(src.RunsOf(kKey), nullptr);
+      else
+        EXPECT_NE(src.RunsOf(kKey), nullptr);
     }
 }
 
