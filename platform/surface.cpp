@@ -191,16 +191,10 @@ PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_
 }
 
 // Copies narrower than this (the streaks' dashes, three pixels wide, sixty a
-// frame) go pixel by pixel: no vector fits them, and looking their rows up
-// in a run table would cost more than the pixels.
+// frame) take no run table: no vector fits them, so their rows go pixel by
+// pixel anyway, and looking each row up in a table would cost more than the
+// pixels.
 constexpr int kNarrowCopy = 8;
-
-void NarrowKeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
-                     uint16_t key) {
-  for (int i = 0; i < h; ++i, dst += dPitch, src += sPitch)
-    for (int j = 0; j < w; ++j)
-      if (src[j] != key) dst[j] = src[j];
-}
 
 }  // namespace
 
@@ -220,11 +214,8 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
   const bool useKey = srcKey && src.HasColorKey();
   const uint16_t key = src.ColorKey();
   if (useKey && &dst != &src) {
-    if (w < kNarrowCopy)
-      NarrowKeyedRect(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key);
-    else
-      KeyedRect(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key,
-                src.RunsOf(key), srcRect.left, srcRect.top);
+    KeyedRect(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key,
+              w < kNarrowCopy ? nullptr : src.RunsOf(key), srcRect.left, srcRect.top);
     return Status::Ok;
   }
   for (int k = 0; k < h; ++k) {

@@ -115,6 +115,23 @@ PLAT_ROW_INLINE void TwoVectors(uint16_t* d, const uint16_t* s, int at, Kernel k
   std::memcpy(d + at, &d1, sizeof(V));
 }
 
+// Columns [b, e) in vectors of V, for MaskedCells below (whose [lo, hi)
+// holds at least one vector): one vector, moved back to end at hi where it
+// would reach past it, two overlapping ones, or the row of them.
+template <class V, class Kernel>
+PLAT_ROW_INLINE void PartInVectors(uint16_t* d, const uint16_t* s, int b, int e, int hi, Kernel kernel) {
+  constexpr int kLanes = sizeof(V) / 2;
+  const int n = e - b;
+  if (n <= kLanes) {
+    const int at = b < hi - kLanes ? b : hi - kLanes;
+    OneVector<V>(d + at, s + at, kernel);
+  } else if (n <= 2 * kLanes) {
+    TwoVectors<V>(d + b, s + b, n - kLanes, kernel);
+  } else {
+    VectorRow<V>(d + b, s + b, n, kernel);
+  }
+}
+
 // Columns [b, e) of a row (b < e) through a kernel that leaves a transparent
 // source pixel's destination as it was, where every column of [lo, hi)
 // outside [b, e) is transparent. A part narrower than a vector becomes one
@@ -127,33 +144,14 @@ PLAT_ROW_INLINE void MaskedCells(uint16_t* d, const uint16_t* s, int b, int e, i
                                  ScalarKernel scalar) {
   constexpr int kWide = sizeof(Wide) / 2;
   const int n = e - b, room = hi - lo;
+  // Parts up to 16 pixels keep to the narrower vectors: a wide one would
+  // read and write twice the memory for the same pixels.
   if (kWide > 16 && room >= kWide && n > 16) {
-    // Parts up to 16 pixels keep to the narrower vector below: a wide one
-    // would read and write twice the memory for the same pixels.
-    if (n <= kWide) {
-      const int at = b < hi - kWide ? b : hi - kWide;
-      OneVector<Wide>(d + at, s + at, kernel);
-    } else if (n <= 2 * kWide) {
-      TwoVectors<Wide>(d + b, s + b, n - kWide, kernel);
-    } else {
-      VectorRow<Wide>(d + b, s + b, n, kernel);
-    }
+    PartInVectors<Wide>(d, s, b, e, hi, kernel);
   } else if (room >= 16) {
-    if (n <= 16) {
-      const int at = b < hi - 16 ? b : hi - 16;
-      OneVector<Pixels16>(d + at, s + at, kernel);
-    } else if (n <= 32) {
-      TwoVectors<Pixels16>(d + b, s + b, n - 16, kernel);
-    } else {
-      VectorRow<Pixels16>(d + b, s + b, n, kernel);
-    }
+    PartInVectors<Pixels16>(d, s, b, e, hi, kernel);
   } else if (room >= 8) {
-    if (n <= 8) {
-      const int at = b < hi - 8 ? b : hi - 8;
-      OneVector<Pixels8>(d + at, s + at, kernel);
-    } else {
-      TwoVectors<Pixels8>(d + b, s + b, n - 8, kernel);
-    }
+    PartInVectors<Pixels8>(d, s, b, e, hi, kernel);
   } else {
     for (int j = b; j < e; ++j) d[j] = scalar(s[j], d[j]);
   }

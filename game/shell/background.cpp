@@ -374,6 +374,29 @@ double MaxOrNaN(double a, double b) {
   return a != a || b != b ? std::numeric_limits<double>::quiet_NaN() : a > b ? a : b;
 }
 
+// What bounds where some tiles can be: the highest y among them and the
+// largest size of one (NaN if any y is).
+struct Reach {
+  double top = -std::numeric_limits<double>::infinity();
+  double mag = 0.0;
+  void Take(const Reach& o) {
+    top = MaxOrNaN(top, o.top);
+    mag = MaxOrNaN(mag, o.mag);
+  }
+  // Whether, after n more float additions of steps that sum to sum (their
+  // sizes to at most abs), none of them can be nearer than lead rows to the
+  // reach of the clip's top.
+  bool FarAbove(double n, double sum, double abs, double wellAbove, double lead) const {
+    return top + sum + Stray(n, mag, abs) <= wellAbove - lead;
+  }
+};
+Reach BlockReach(const BackTile* tiles, int b) {
+  Reach r;
+  for (int t = b * kBlockTiles; t < (b + 1) * kBlockTiles; ++t)
+    r.Take(Reach{tiles[t].y, std::fabs(static_cast<double>(tiles[t].y))});
+  return r;
+}
+
 class StripLag {
  public:
   // Blocks [0, Walked()) are walked this frame.
@@ -443,19 +466,12 @@ class StripLag {
 
  private:
   // The tail: blocks from `front` on, as they stood before the log's first
-  // step, their highest tile and largest size over every block from b on.
+  // step, with the reach of every block from b on.
   void Form(const BackTile* tiles, double wellAbove) {
-    constexpr double kNone = -std::numeric_limits<double>::infinity();
-    suffixMax_[kLagBlocks] = kNone;
-    suffixMag_[kLagBlocks] = 0.0;
+    suffix_[kLagBlocks] = Reach{};
     for (int b = kLagBlocks - 1; b >= 0; --b) {
-      double top = kNone, mag = 0.0;
-      for (int t = b * kBlockTiles; t < (b + 1) * kBlockTiles; ++t) {
-        top = MaxOrNaN(top, tiles[t].y);
-        mag = MaxOrNaN(mag, std::fabs(static_cast<double>(tiles[t].y)));
-      }
-      suffixMax_[b] = MaxOrNaN(top, suffixMax_[b + 1]);
-      suffixMag_[b] = MaxOrNaN(mag, suffixMag_[b + 1]);
+      suffix_[b] = BlockReach(tiles, b);
+      suffix_[b].Take(suffix_[b + 1]);
     }
     Reset();
     formed_ = true;
@@ -468,20 +484,14 @@ class StripLag {
   // Whether every waiting block of the tail lies at least lead rows beyond
   // the reach of the clip's top.
   bool TailFar(double wellAbove, double lead) const {
-    const double n = static_cast<double>(steps_.size());
-    return suffixMax_[front_] + sum_ + Stray(n, suffixMag_[front_], abs_) <= wellAbove - lead;
+    return suffix_[front_].FarAbove(static_cast<double>(steps_.size()), sum_, abs_, wellAbove, lead);
   }
 
   // Whether the chased block, part of the way up, still cannot reach the
   // clip.
   bool ChaseFar(const BackTile* tiles, double wellAbove) const {
-    double top = -std::numeric_limits<double>::infinity(), mag = 0.0;
-    for (int t = ChaseBlock() * kBlockTiles; t < (ChaseBlock() + 1) * kBlockTiles; ++t) {
-      top = MaxOrNaN(top, tiles[t].y);
-      mag = MaxOrNaN(mag, std::fabs(static_cast<double>(tiles[t].y)));
-    }
     const double n = static_cast<double>(steps_.size() - chasePos_);
-    return top + (sum_ - chaseSum_) + Stray(n, mag, abs_) <= wellAbove;
+    return BlockReach(tiles, ChaseBlock()).FarAbove(n, sum_ - chaseSum_, abs_, wellAbove, 0.0);
   }
 
   int ChaseBlock() const { return front_ - 1; }
@@ -513,7 +523,7 @@ class StripLag {
 
   bool formed_ = false;
   int front_ = kLagBlocks;  // the tail's first block
-  std::array<double, kLagBlocks + 1> suffixMax_{}, suffixMag_{};
+  std::array<Reach, kLagBlocks + 1> suffix_{};
   std::vector<float> steps_;  // every step since the tail formed, in order
   double sum_ = 0.0, abs_ = 0.0;
   float x_ = 0.0f;  // the x the last frame put back, with haveX_
