@@ -97,4 +97,23 @@ void BM_Rotated(benchmark::State& state) {
 }
 BENCHMARK(BM_Rotated)->Arg(0)->Arg(1);
 
+// A bullet turned to an angle not seen before: the turn is worked out in
+// full and kept, as a volley of arrows fired at new headings does in the
+// middle of a boss fight. The picture's pixels are changed in place every
+// time, so no kept turn is ever found again.
+void BM_RotatedFirstTime(benchmark::State& state) {
+  const Size size{30, 30};
+  Scene scene(size);
+  plat::Surface& picture = *zuDraw::objects[scene.object].surface;
+  int angle = 0;
+  for (auto _ : state) {
+    picture.Pixels();  // a change of the pixels, as far as the kept turns know
+    benchmark::DoNotOptimize(zuDraw::DrawObjectRotated(100, 100, 130, 130, 7 + angle, scene.object, 0, 0, 30, 30));
+    angle = (angle + 7) % 360;
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RotatedFirstTime);
+
 }  // namespace

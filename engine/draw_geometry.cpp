@@ -85,41 +85,30 @@ void ColumnsWhere(int64_t base, int64_t step, int64_t first, int64_t end, int64_
   }
 }
 
-// The plain turn's walk of one destination row (d at column c0), over the columns [c0, c1)
-// whose source positions all lie in the picture (worked out beforehand, so
-// the walk needs no bounds checks). The quotients of u and v are stepped as
-// a floor and a remainder; kNonNegative says u and v stay at or above 0 along
-// the row, where the floor is the quotient toward zero and the source index
-// itself can be stepped.
-template <bool kNonNegative>
+// The plain turn's walk of one destination row (d at column c0), over the
+// columns [c0, c1) whose source positions all lie in the picture (worked out
+// beforehand, so the walk needs no bounds checks). Each pixel divides its
+// accumulators by 360 afresh: a division by a constant is a multiply, and
+// the pixels then depend on nothing but their column, with no carry to wait
+// for or branch on. kNonNegative says u and v stay at or above 0 along the
+// row, where the quotient toward zero is the unsigned one. kFillsRect
+// writes the transparent pixels too (as 0).
+template <bool kNonNegative, bool kFillsRect>
 void PlainTurnRow(uint16_t* d, const uint16_t* src, int64_t srcPitch, int64_t origin, int64_t u0, int64_t v0, int64_t C,
                   int64_t S, int64_t c0, int64_t c1) {
-  const Over360 stepU(C), stepV(S);
-  Over360 u(u0 + c0 * C), v(v0 + c0 * S);
-  if constexpr (kNonNegative) {
-    int64_t index = origin + v.q * srcPitch + u.q;
-    const int64_t stepIndex = stepV.q * srcPitch + stepU.q;
-    int64_t ru = u.r, rv = v.r;
-    for (int64_t col = c0; col < c1; ++col) {
-      const uint16_t p = src[index];
-      if (p != 0) d[col - c0] = p;
-      index += stepIndex;
-      ru += stepU.r;
-      rv += stepV.r;
-      if (ru >= 360) {
-        ru -= 360;
-        ++index;
-      }
-      if (rv >= 360) {
-        rv -= 360;
-        index += srcPitch;
-      }
-    }
-  } else {
-    for (int64_t col = c0; col < c1; ++col, u.Add(stepU), v.Add(stepV)) {
-      const uint16_t p = src[origin + v.Quotient() * srcPitch + u.Quotient()];
-      if (p != 0) d[col - c0] = p;
-    }
+  const auto quotient = [](int64_t a) {
+    if constexpr (kNonNegative)
+      return static_cast<int64_t>(static_cast<uint64_t>(a) / 360);
+    else
+      return a / 360;
+  };
+  int64_t u = u0 + c0 * C, v = v0 + c0 * S;
+  for (int64_t col = c0; col < c1; ++col, u += C, v += S) {
+    const uint16_t p = src[origin + quotient(v) * srcPitch + quotient(u)];
+    if constexpr (kFillsRect)
+      d[col - c0] = p;
+    else if (p != 0)
+      d[col - c0] = p;
   }
 }
 
@@ -137,23 +126,37 @@ struct PlainTurn {
 };
 
 // Draws rows [y0, y1) and columns [x0, x1) of the turned rectangle whose
-// corner is (left, top) of dst.
+// corner is (left, top) of dst. kFillsRect writes every pixel of them, 0
+// where the turn leaves the pixel alone, so that dst needs no clearing
+// first.
+template <bool kFillsRect>
 void PlainTurnRect(const PlainTurn& t, uint16_t* dst, ptrdiff_t dstPitch, int64_t left, int64_t top, int64_t x0,
                    int64_t y0, int64_t x1, int64_t y1) {
-  for (int64_t row = y0; t.any && row < y1; ++row) {
+  for (int64_t row = y0; row < y1; ++row) {
+    uint16_t* const line = dst + (top + row) * dstPitch + left;
     const int64_t u0 = t.U - row * t.S, v0 = t.V + row * t.C;  // at column 0
     int64_t c0 = x0, c1 = x1;
-    ColumnsWhere(u0, t.C, t.uFirst, t.uEnd, c0, c1);
-    ColumnsWhere(v0, t.S, t.vFirst, t.vEnd, c0, c1);
-    if (c0 >= c1) continue;
-    uint16_t* d = dst + (top + row) * dstPitch + (left + c0);
+    if (t.any) {
+      ColumnsWhere(u0, t.C, t.uFirst, t.uEnd, c0, c1);
+      ColumnsWhere(v0, t.S, t.vFirst, t.vEnd, c0, c1);
+    } else {
+      c1 = c0;
+    }
+    if (c0 >= c1) {
+      if constexpr (kFillsRect) std::fill(line + x0, line + x1, uint16_t{0});
+      continue;
+    }
+    if constexpr (kFillsRect) {
+      std::fill(line + x0, line + c0, uint16_t{0});
+      std::fill(line + c1, line + x1, uint16_t{0});
+    }
     // u and v are linear along the row: their least values are at an end.
     const bool nonNegative =
         std::min(u0 + c0 * t.C, u0 + (c1 - 1) * t.C) >= 0 && std::min(v0 + c0 * t.S, v0 + (c1 - 1) * t.S) >= 0;
     if (nonNegative)
-      PlainTurnRow<true>(d, t.src, t.srcPitch, t.origin, u0, v0, t.C, t.S, c0, c1);
+      PlainTurnRow<true, kFillsRect>(line + c0, t.src, t.srcPitch, t.origin, u0, v0, t.C, t.S, c0, c1);
     else
-      PlainTurnRow<false>(d, t.src, t.srcPitch, t.origin, u0, v0, t.C, t.S, c0, c1);
+      PlainTurnRow<false, kFillsRect>(line + c0, t.src, t.srcPitch, t.origin, u0, v0, t.C, t.S, c0, c1);
   }
 }
 
@@ -194,15 +197,13 @@ const plat::Surface& Kept(const TurnKey& key, const PlainTurn& t) {
   KeptTurn& slot = keptTurns[Slot(key)];
   if (slot.picture && slot.key == key) return *slot.picture;
   plat::Surface* picture = slot.picture.get();
-  if (picture && picture->Width() == key.dw && picture->Height() == key.dh) {
-    for (int y = 0; y < picture->Height(); ++y) std::fill_n(picture->Row(y), picture->Width(), uint16_t{0});
-  } else {
+  if (!picture || picture->Width() != key.dw || picture->Height() != key.dh) {
     slot.picture = std::make_unique<plat::Surface>(static_cast<int>(key.dw), static_cast<int>(key.dh));
     picture = slot.picture.get();
     picture->SetColorKey(0);
   }
   slot.key = key;
-  PlainTurnRect(t, picture->Pixels(), picture->Pitch(), 0, 0, 0, 0, key.dw, key.dh);
+  PlainTurnRect<true>(t, picture->Pixels(), picture->Pitch(), 0, 0, 0, 0, key.dw, key.dh);
   return *picture;
 }
 
@@ -285,7 +286,7 @@ int Turned(const TurnCall& a) {
       plat::BltFast(*target, static_cast<int>(a.destLeft + x0), static_cast<int>(a.destTop + y0), Kept(key, t), part,
                     true);
     } else {
-      PlainTurnRect(t, dstBits, dstPitch, a.destLeft, a.destTop, x0, y0, x1, y1);
+      PlainTurnRect<false>(t, dstBits, dstPitch, a.destLeft, a.destTop, x0, y0, x1, y1);
       source->Unlock();
       target->Unlock();
     }
