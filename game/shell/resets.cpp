@@ -1,6 +1,7 @@
 #include "game/shell/resets.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/system.h"
 #include "game/enemies/pools.h"
@@ -139,13 +140,25 @@ void StageReset() {
 }
 
 void StageResetBosses() {
-  for (auto table : kBossPoolTables)
-    ResetWhere(table(), [](const PoolEntry& e) { return e.kind == PoolKind::IntroPicture; });
-  for (BossBlock block : kBossBlockOrder)
-    for (BossStep step : {BossStep::Record, BossStep::ArmStrikes, BossStep::Weapons, BossStep::SmallExplosions,
-                          BossStep::BigExplosions})
-      for (auto table : kBossPoolTables)
-        ResetWhere(table(), [&](const PoolEntry& e) { return e.block == block && StepOf(e.kind) == step; });
+  // The order is fixed, and finding it walks every table for every block
+  // and step (some 14,000 entry tests), so it is found once. It runs at the
+  // end of a boss's defeat, in the busiest frame of the fight.
+  static const std::vector<void (*)()> order = [] {
+    std::vector<void (*)()> resets;
+    const auto add = [&](PoolTable table, auto wanted) {
+      for (const PoolEntry& e : table)
+        if (wanted(e)) resets.push_back(e.reset);
+    };
+    for (auto table : kBossPoolTables)
+      add(table(), [](const PoolEntry& e) { return e.kind == PoolKind::IntroPicture; });
+    for (BossBlock block : kBossBlockOrder)
+      for (BossStep step : {BossStep::Record, BossStep::ArmStrikes, BossStep::Weapons, BossStep::SmallExplosions,
+                            BossStep::BigExplosions})
+        for (auto table : kBossPoolTables)
+          add(table(), [&](const PoolEntry& e) { return e.block == block && StepOf(e.kind) == step; });
+    return resets;
+  }();
+  for (void (*reset)() : order) reset();
 }
 
 // ---- Runner names ----

@@ -503,6 +503,7 @@ struct TurnCase {
   int destLeft, destTop, destWidth, destHeight;
   int srcLeft, srcTop, srcRight, srcBottom;
   zuDraw::Rect clip;
+  bool big = false;  // drawn from a 200 × 170 picture instead of the 30 × 30 one
 };
 
 void ReferenceTurn(plat::Surface& back, const plat::Surface& pic, TurnKind kind, const TurnCase& c, int angle) {
@@ -559,6 +560,9 @@ TEST_F(EffectsTest, TurnsMatchTheDividingReferenceAtEveryAngle) {
   const int obj =
       MakeObject(30, 30, [](int x, int y) { return static_cast<uint16_t>((x * 7 + y * 3) % 5 ? 1 + x + 40 * y : 0); });
   const plat::Surface& pic = *zuDraw::objects[obj].surface;
+  const int bigObj =
+      MakeObject(200, 170, [](int x, int y) { return static_cast<uint16_t>((x + 2 * y) % 7 ? 1 + x * 3 + 7 * y : 0); });
+  const plat::Surface& bigPic = *zuDraw::objects[bigObj].surface;
   const zuDraw::Rect whole{0, 0, kW, kH}, cut{47, 23, 71, 58};
   // clang-format off
   const TurnCase cases[] = {
@@ -570,6 +574,10 @@ TEST_F(EffectsTest, TurnsMatchTheDividingReferenceAtEveryAngle) {
       {60, 50, 17, 12,      0,  0, 30, 30,        whole},  // smaller than the picture
       {60, 50, 40, 40,      -3, 4, 25, 33,        whole},  // a source rectangle past the picture's edges
       {20, 20, 1, 1,        5,  5, 6,  6,         whole},  // one pixel
+      // Too big to keep: turned straight onto the screen, from a picture
+      // larger than the rectangle, so that rows reach both sides of 0.
+      {-25, -20, 150, 140,  0,  0, 200, 170,      whole, true},
+      {-25, -20, 150, 140,  10, 5, 190, 160,      cut,   true},
   };
   // clang-format on
   const TurnKind kinds[] = {TurnKind::Plain, TurnKind::Tiled, TurnKind::Scaled, TurnKind::ScaledTiled, TurnKind::Plane};
@@ -579,30 +587,31 @@ TEST_F(EffectsTest, TurnsMatchTheDividingReferenceAtEveryAngle) {
       for (int angle = 0; angle < 360; ++angle) {
         zuDraw::clip = c.clip;
         const int l = c.destLeft, t = c.destTop, r = l + c.destWidth, b = t + c.destHeight;
+        const int o = c.big ? bigObj : obj;
         const int sl = c.srcLeft, st = c.srcTop, sr = c.srcRight, sb = c.srcBottom;
         ClearBack(Rgb565(3, 5, 7));
         switch (kind) {
           case TurnKind::Plain:
-            ASSERT_EQ(zuDraw::DrawObjectRotated(l, t, r, b, angle, obj, sl, st, sr, sb), 1);
+            ASSERT_EQ(zuDraw::DrawObjectRotated(l, t, r, b, angle, o, sl, st, sr, sb), 1);
             break;
           case TurnKind::Tiled:
-            ASSERT_EQ(zuDraw::DrawObjectRotatedTiled(l, t, r, b, angle, obj, sl, st, sr, sb), 1);
+            ASSERT_EQ(zuDraw::DrawObjectRotatedTiled(l, t, r, b, angle, o, sl, st, sr, sb), 1);
             break;
           case TurnKind::Scaled:
-            ASSERT_EQ(zuDraw::DrawObjectRotatedScaled(l, t, r, b, angle, 1.7f, obj, sl, st, sr, sb), 1);
+            ASSERT_EQ(zuDraw::DrawObjectRotatedScaled(l, t, r, b, angle, 1.7f, o, sl, st, sr, sb), 1);
             break;
           case TurnKind::ScaledTiled:
-            ASSERT_EQ(zuDraw::DrawObjectRotatedScaledTiled(l, t, r, b, angle, 0.6f, obj, sl, st, sr, sb), 1);
+            ASSERT_EQ(zuDraw::DrawObjectRotatedScaledTiled(l, t, r, b, angle, 0.6f, o, sl, st, sr, sb), 1);
             break;
           case TurnKind::Plane:
-            ASSERT_EQ(zuDraw::DrawObjectPlane(l, t, r, b, angle, 1.25f, 0.01f, 0.75f, 0.02f, 0.5f, 1.0f, 0.75f, obj, sl,
+            ASSERT_EQ(zuDraw::DrawObjectPlane(l, t, r, b, angle, 1.25f, 0.01f, 0.75f, 0.02f, 0.5f, 1.0f, 0.75f, o, sl,
                                               st, sr, sb),
                       1);
             break;
         }
         const std::vector<uint16_t> drawn = Snapshot();
         ClearBack(Rgb565(3, 5, 7));
-        ReferenceTurn(Back(), pic, kind, c, angle);
+        ReferenceTurn(Back(), c.big ? bigPic : pic, kind, c, angle);
         ASSERT_EQ(drawn, Snapshot()) << "kind " << static_cast<int>(kind) << " case " << (&c - cases) << " angle "
                                      << angle;
       }
