@@ -55,18 +55,38 @@ struct ReachableSlot {
   int slot;
 };
 
+// The places a pass tests its shots at, bounds included. A slot whose box
+// misses this rectangle is met by none of them, and leaving it out of the
+// gathered slots changes no answer: most slots wait parked, far from every
+// shot.
+struct ShotSpan {
+  int64_t xlo = std::numeric_limits<int64_t>::max(), xhi = std::numeric_limits<int64_t>::min();
+  int64_t ylo = std::numeric_limits<int64_t>::max(), yhi = std::numeric_limits<int64_t>::min();
+  void Add(int x, int y) {
+    xlo = std::min<int64_t>(xlo, x);
+    xhi = std::max<int64_t>(xhi, x);
+    ylo = std::min<int64_t>(ylo, y);
+    yhi = std::max<int64_t>(yhi, y);
+  }
+  bool Empty() const { return xlo > xhi; }
+  bool Meets(int64_t bxlo, int64_t bxhi, int64_t bylo, int64_t byhi) const {
+    return bxlo <= xhi && xlo <= bxhi && bylo <= yhi && ylo <= byhi;
+  }
+};
+
 template <auto& table, void (*destroy)(int)>
-void GatherFamily(const EnemyBox& box, ReachableSlot*& out) {
+void GatherFamily(const EnemyBox& box, const ShotSpan& span, ReachableSlot*& out) {
   for (int j = 0; j < static_cast<int>(RecordCount(table)); ++j) {
     const auto& r = table[j];
     if (r.hitGuard != 0 || r.y < box.yBound) continue;
     const int64_t ex = TruncToInt(r.x), ey = TruncToInt(r.y);
-    *out++ = {ex + box.xlo, ex + box.xhi, ey - 60, ey + 50, box.points, destroy, j};
+    const ReachableSlot slot{ex + box.xlo, ex + box.xhi, ey - 60, ey + 50, box.points, destroy, j};
+    if (span.Meets(slot.xlo, slot.xhi, slot.ylo, slot.yhi)) *out++ = slot;
   }
 }
 
 struct EnemyTarget {
-  void (*gather)(const EnemyBox& box, ReachableSlot*& out);
+  void (*gather)(const EnemyBox& box, const ShotSpan& span, ReachableSlot*& out);
   std::size_t slots;
   EnemyBox box[kShotKinds];  // wide, narrow, barrage, bomb shard
 };
@@ -168,12 +188,15 @@ void Bounds32(int64_t lo, int64_t hi, int32_t& lo32, int32_t& hi32) {
   hi32 = static_cast<int32_t>(std::min<int64_t>(hi, kIntMax));
 }
 
-void Gather(ShotKindIndex kind) {
+// The slots one kind's shots can meet in a pass that tests them within
+// span, in table and slot order.
+void Gather(ShotKindIndex kind, const ShotSpan& span) {
   Reachable& r = reachable[kind];
   ReachableSlot* out = r.slots;
-  for (const EnemyTarget& t : kEnemyTargets) t.gather(t.box[kind], out);
+  if (!span.Empty())
+    for (const EnemyTarget& t : kEnemyTargets) t.gather(t.box[kind], span, out);
   r.count = static_cast<int>(out - r.slots);
-  for (int i = 0; i < static_cast<int>(kSlotVectors) * 4; ++i) {
+  for (int i = 0; i < (r.count + 3) / 4 * 4; ++i) {
     int32_t xlo = kIntMax, xhi = kIntMin, ylo = kIntMax, yhi = kIntMin;
     if (i < r.count) {
       Bounds32(r.slots[i].xlo, r.slots[i].xhi, xlo, xhi);
@@ -227,8 +250,15 @@ void BossTest(ShotKindIndex kind, int sx, int sy, int32_t* active) {
 constexpr int kShotGroup = 26;
 constexpr int kShotTop = -60;  // a shot above this retires
 
+// Every shot of a pass moves before the first is tested: a move reads only
+// its own shot, and a test writes no shot but its own, after its move; so
+// the hits come out as if each shot were tested as it moved. The moves give
+// the span the slots are gathered for.
 template <std::size_t N>
 void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
+  int tested[N];
+  int count = 0;
+  ShotSpan span;
   for (int i = 0; i < static_cast<int>(N); ++i) {
     PlayerShot& s = pool[i];
     if (!s.active) continue;
@@ -239,6 +269,12 @@ void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
     // where it is.
     if (s.y < kShotTop) s.active = 0;
     ++liveCount;
+    tested[count++] = i;
+    span.Add(s.x, s.y);
+  }
+  Gather(kind, span);
+  for (int k = 0; k < count; ++k) {
+    PlayerShot& s = pool[tested[k]];
     ReachableTest(kind, s.x, s.y);
     BossTest(kind, s.x, s.y, &s.active);
   }
@@ -273,8 +309,12 @@ const Path kQuarterPaths[4] = {
     {kPathInner, 8, -1},
 };
 
+// Moves first and tests after, as the main shots do.
 void BarragePass() {
   static_assert(RecordCount(barrageShots) == 4 * kBarrageQuarter, "four quarter groups");
+  int tested[4 * kBarrageQuarter];
+  int count = 0;
+  ShotSpan span;
   for (int i = 0; i < 4 * kBarrageQuarter; ++i) {
     BarrageShot& s = barrageShots[i];
     if (!s.active) continue;
@@ -292,6 +332,12 @@ void BarragePass() {
       s.active = 0;
       s.pathTimer = 0.0f;
     }
+    tested[count++] = i;
+    span.Add(s.x, s.y);
+  }
+  Gather(kBarrageShot, span);
+  for (int k = 0; k < count; ++k) {
+    const BarrageShot& s = barrageShots[tested[k]];
     ReachableTest(kBarrageShot, s.x, s.y);
     BossTest(kBarrageShot, s.x, s.y, nullptr);
   }
@@ -311,14 +357,15 @@ void PowerItemPickup() {
 
 void PlayerWeaponsUpdate() {
   PowerItemPickup();
-  for (ShotKindIndex kind : {kWideShot, kNarrowShot, kBarrageShot}) Gather(kind);
   MainShotsPass(wideShots, liveWideCount, kWideShot);
   MainShotsPass(narrowShots, liveNarrowCount, kNarrowShot);
   BarragePass();
 }
 
 void BombShardHits(int sx, int sy) {
-  Gather(kBombShard);
+  ShotSpan span;
+  span.Add(sx, sy);
+  Gather(kBombShard, span);
   ReachableTest(kBombShard, sx, sy);
   BossTest(kBombShard, sx, sy, nullptr);
 }

@@ -18,8 +18,8 @@ namespace {
 
 using namespace playertest;
 
-enum Shot { kWide, kNarrow, kBarrage };
-const char* const kShotNames[] = {"wide", "narrow", "barrage"};
+enum Shot { kWide, kNarrow, kBarrage, kShard };
+const char* const kShotNames[] = {"wide", "narrow", "barrage", "bomb shard"};
 
 // One shot of a kind standing at (x, y) for the next pass: no rise, no
 // drift, and a barrage timer that lands between two path windows.
@@ -34,7 +34,20 @@ void ShotAt(Shot kind, int x, int y) {
     case kBarrage:
       barrageShots[1] = {x, y, 3.5f - 20.0f * kFrame, 1, 0, 0};
       break;
+    case kShard:
+      break;  // a shard is settled on its own (HitAt)
   }
+}
+
+// The hits of one shot of a kind at (x, y): a pass of the player's weapons,
+// or a bomb shard's hits.
+void HitAt(Shot kind, int x, int y) {
+  if (kind == kShard) {
+    BombShardHits(x, y);
+    return;
+  }
+  ShotAt(kind, x, y);
+  PlayerWeaponsUpdate();
 }
 
 void ClearShots() {
@@ -60,7 +73,7 @@ struct EnemyCase {
   int xlo, xhi, points;
 };
 
-// A few families across the four record kinds and the three shot kinds.
+// A few families across the four record kinds and the four shot kinds.
 const EnemyCase kEnemyCases[] = {
     {"swarm", Place<swarmTable, 14>, kWide, -40, 50, 100},
     {"gunship", Place<gunshipTable, 2>, kNarrow, -60, 70, 50},
@@ -71,6 +84,8 @@ const EnemyCase kEnemyCases[] = {
     {"diverTrainR", Place<diverTrainRTable, 4>, kWide, 0, 30, 20},
     {"flankDiverL", Place<flankDiverLTable, 1>, kNarrow, 0, 30, 50},
     {"riseWingR", Place<riseWingRTable, 3>, kBarrage, 0, 80, 50},
+    {"gunship", Place<gunshipTable, 1>, kShard, -60, 70, 50},
+    {"cruiserR", Place<cruiserRTable, 0>, kShard, 0, 140, 50},
 };
 
 TEST_F(PlayerTest, EnemyBoxesHitOnTheEdgeAndMissOnePixelOutside) {
@@ -89,9 +104,8 @@ TEST_F(PlayerTest, EnemyBoxesHitOnTheEdgeAndMissOnePixelOutside) {
     for (const Probe& p : probes) {
       int32_t* destroyed = c.place(200.9f, 150.7f);
       ClearShots();
-      ShotAt(c.kind, p.x, p.y);
       score = 0;
-      PlayerWeaponsUpdate();
+      HitAt(c.kind, p.x, p.y);
       const std::string what = std::string(c.family) + " " + kShotNames[c.kind] + " shot at " +
                                std::to_string(p.x - ex) + "," + std::to_string(p.y - ey);
       EXPECT_EQ(*destroyed, p.hit ? 1 : 0) << what;
