@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 
+#include <concepts>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -28,4 +30,22 @@ inline int TruncToInt(double v) {
 #else
   return TruncToIntChecked(v);
 #endif
+}
+
+// A float converts to double exactly, so its truncation is the double's;
+// converted as a float it skips the widening, which the game's per-record
+// loops pay for every position they read.
+inline int TruncToInt(float v) {
+#if defined(__SSE2__)
+  const int t = _mm_cvtt_ss2si(_mm_set_ss(v));
+  return t != INT_MIN ? t : TruncToIntChecked(v);
+#else
+  return TruncToIntChecked(v);
+#endif
+}
+
+// Whole numbers go through double, as they did before there were two.
+template <std::integral T>
+inline int TruncToInt(T v) {
+  return TruncToInt(static_cast<double>(v));
 }

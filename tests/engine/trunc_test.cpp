@@ -6,6 +6,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -54,6 +56,27 @@ TEST(TruncToInt, AgreesWithTheCheckedConversionEverywhere) {
   for (int e = -40; e <= 40; ++e)
     for (double m : {1.0, -1.0, 1.9999, -1.9999})
       ASSERT_EQ(TruncToInt(std::ldexp(m, e)), TruncToIntChecked(std::ldexp(m, e))) << m << "e" << e;
+}
+
+// Positions are floats: their conversion skips the widening to double and
+// must give what the double would. A sweep over float bit patterns reaches
+// NaNs with every payload, the infinities, subnormals and both ends of the
+// int range.
+TEST(TruncToInt, FloatsTruncateAsTheirDoubleDoes) {
+  const float edges[] = {2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 0.999999f, -0.999999f,
+                         -0.0f,         FLT_TRUE_MIN,  FLT_MAX,        -FLT_MAX};
+  for (float v : edges) EXPECT_EQ(TruncToInt(v), TruncToIntChecked(static_cast<double>(v))) << v;
+  EXPECT_EQ(TruncToInt(2147483520.0f), 2147483520);
+  EXPECT_EQ(TruncToInt(-2147483648.0f), INT_MIN);
+  for (uint64_t bits = 0; bits <= UINT32_MAX; bits += 4093) {
+    const uint32_t b = static_cast<uint32_t>(bits);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    ASSERT_EQ(TruncToInt(v), TruncToIntChecked(static_cast<double>(v))) << std::hex << b;
+  }
+  // Whole numbers still go through double.
+  EXPECT_EQ(TruncToInt(-7), -7);
+  EXPECT_EQ(TruncToInt(int64_t{1} << 40), INT_MAX);
 }
 
 }  // namespace
