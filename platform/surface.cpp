@@ -218,6 +218,14 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
               w < kNarrowCopy ? nullptr : src.RunsOf(key), srcRect.left, srcRect.top);
     return Status::Ok;
   }
+  // Whole rows without padding on both sides lie end to end: one copy for
+  // all of them. A copy that big streams its lines in whole (the screen's
+  // snapshot at a scene change, into memory long out of the caches), where
+  // row by row each line is first read in: twice as fast cold.
+  if (!useKey && &dst != &src && x == 0 && srcRect.left == 0 && w == dst.Pitch() && w == src.Pitch()) {
+    std::memcpy(dst.Row(y), src.Row(srcRect.top), static_cast<size_t>(w) * h * 2);
+    return Status::Ok;
+  }
   for (int k = 0; k < h; ++k) {
     const int i = upward ? h - 1 - k : k;
     const uint16_t* s = src.Row(srcRect.top + i) + srcRect.left;

@@ -236,8 +236,16 @@ TEST(SurfaceModel, RandomFillsCopiesAndAccessesMatchThePlainRules) {
     Dice dice(seed);
     std::vector<Modelled> all;
     for (int i = 0; i < 3; ++i) {
-      // Mostly up to 70 wide; at times wide enough for rows of a few runs.
-      all.emplace_back(dice.Chance(75) ? dice.Int(1, 70) : dice.Int(71, 200), dice.Int(1, 24), dice.Int(0, 3));
+      // Mostly up to 70 wide; at times wide enough for rows of a few runs;
+      // at times as wide as the first with neither padded, so that whole
+      // rows of one lie end to end like the other's (the snapshot of the
+      // screen is such a copy).
+      if (i > 0 && all[0].P() == all[0].W() && dice.Chance(50)) {
+        all.emplace_back(all[0].W(), dice.Int(1, 24), 0);
+      } else {
+        all.emplace_back(dice.Chance(75) ? dice.Int(1, 70) : dice.Int(71, 200), dice.Int(1, 24),
+                         dice.Chance(40) ? 0 : dice.Int(1, 3));
+      }
       Modelled& m = all.back();
       ASSERT_TRUE(m.surface.Valid());
       const uint16_t key = dice.Value(0x0841);
