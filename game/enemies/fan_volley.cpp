@@ -9,6 +9,7 @@
 #include "game/enemies/aim.h"
 #include "game/player/player.h"
 #include "game/shell/layout.h"
+#include "game/stages/weapons/bullet.h"
 #include "game/stages/weapons/ring_shot.h"
 
 namespace {
@@ -100,28 +101,35 @@ void FanVolleyDraw(Shot* pool, const FanVolleyDesc& d) {
     Shot& s = pool[r];
     if (!look.drawsEveryRecord && s.active == 0) continue;
     const int X = TruncToInt(s.x), Y = TruncToInt(s.y);
+    // Every look draws a size × size square. Most records wait parked far
+    // off the screen, where a draw would leave every pixel as it is; their
+    // headings and cells still move on.
+    const bool seen = ReachesPlayfield(X, Y, look.size, look.size);
     switch (d.look) {
       case FanLook::CruiserArrow:
         // The whole difference is truncated here, not the heading alone.
-        zuDraw::DrawObjectRotated(X, Y, X + 30, Y + 30, WrapDegrees(TruncToInt(270.0 - Degrees(s.angle))), *d.picture,
-                                  0, 0, 30, 30);
+        if (seen)
+          zuDraw::DrawObjectRotated(X, Y, X + 30, Y + 30, WrapDegrees(TruncToInt(270.0 - Degrees(s.angle))),
+                                    *d.picture, 0, 0, 30, 30);
         break;
       case FanLook::BossArrow:
         // Only FanShot keeps the heading it is drawn at.
         if constexpr (requires { s.drawAngle; }) {
           s.drawAngle = TruncToInt(Degrees(s.angle));
-          zuDraw::DrawObjectRotated(X, Y, X + 39, Y + 39, WrapDegrees(270 - s.drawAngle), *d.picture, 0, 0, 39, 39);
+          if (seen)
+            zuDraw::DrawObjectRotated(X, Y, X + 39, Y + 39, WrapDegrees(270 - s.drawAngle), *d.picture, 0, 0, 39, 39);
         }
         break;
       case FanLook::AnimatedBall:
       case FanLook::SpinnerBall:
-        zuDraw::DrawObjectAdditive(X, Y, *d.picture, look.size * s.frame, 0, look.size * s.frame + look.size,
-                                   look.size);
+        if (seen)
+          zuDraw::DrawObjectAdditive(X, Y, *d.picture, look.size * s.frame, 0, look.size * s.frame + look.size,
+                                     look.size);
         s.frame += 1;
         if (s.frame >= look.frames) s.frame = 0;
         break;
       case FanLook::StaticBall:
-        zuDraw::DrawObjectAdditive(X, Y, *d.picture, 0, 0, 20, 20);
+        if (seen) zuDraw::DrawObjectAdditive(X, Y, *d.picture, 0, 0, 20, 20);
         break;
     }
   }
