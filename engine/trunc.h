@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cmath>
-
 #include <concepts>
 
 #if defined(__SSE2__)

@@ -250,10 +250,11 @@ void BossTest(ShotKindIndex kind, int sx, int sy, int32_t* active) {
 constexpr int kShotGroup = 26;
 constexpr int kShotTop = -60;  // a shot above this retires
 
-// Every shot of a pass moves before the first is tested: a move reads only
-// its own shot, and a test writes no shot but its own, after its move; so
-// the hits come out as if each shot were tested as it moved. The moves give
-// the span the slots are gathered for.
+// Every shot of a pass moves before the first is tested. A move reads and
+// writes its own shot only; a test writes its own shot's active word and
+// what no move reads (the score, the bosses, the enemies' destroyed words).
+// So the hits come out as if each shot were tested as it moved, and the
+// moves give the span the slots are gathered for.
 template <std::size_t N>
 void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
   int tested[N];
