@@ -183,11 +183,16 @@ struct KeptTurn {
 };
 KeptTurn keptTurns[kKeptTurns];
 
+// The high half is folded down after each step: the words differ in their
+// low bits (a sine and a cosine of at most 360), and without the fold the
+// 360 turns of one picture share a slot far more often than by chance.
 size_t Slot(const TurnKey& k) {
   uint64_t h = k.version;
   for (int64_t v :
-       {int64_t{k.srcLeft}, int64_t{k.srcTop}, int64_t{k.srcRight}, int64_t{k.srcBottom}, k.dw, k.dh, k.S, k.C})
+       {int64_t{k.srcLeft}, int64_t{k.srcTop}, int64_t{k.srcRight}, int64_t{k.srcBottom}, k.dw, k.dh, k.S, k.C}) {
     h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+  }
   return static_cast<size_t>(h >> 52) % kKeptTurns;
 }
 
