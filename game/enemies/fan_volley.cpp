@@ -109,8 +109,8 @@ void FanVolleyDraw(Shot* pool, const FanVolleyDesc& d) {
       case FanLook::CruiserArrow:
         // The whole difference is truncated here, not the heading alone.
         if (seen)
-          zuDraw::DrawObjectRotated(X, Y, X + 30, Y + 30, WrapDegrees(TruncToInt(270.0 - Degrees(s.angle))),
-                                    *d.picture, 0, 0, 30, 30);
+          zuDraw::DrawObjectRotated(X, Y, X + 30, Y + 30, WrapDegrees(TruncToInt(270.0 - Degrees(s.angle))), *d.picture,
+                                    0, 0, 30, 30);
         break;
       case FanLook::BossArrow:
         // Only FanShot keeps the heading it is drawn at.

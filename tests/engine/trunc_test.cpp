@@ -63,8 +63,8 @@ TEST(TruncToInt, AgreesWithTheCheckedConversionEverywhere) {
 // NaNs with every payload, the infinities, subnormals and both ends of the
 // int range.
 TEST(TruncToInt, FloatsTruncateAsTheirDoubleDoes) {
-  const float edges[] = {2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 0.999999f, -0.999999f,
-                         -0.0f,         FLT_TRUE_MIN,  FLT_MAX,        -FLT_MAX};
+  const float edges[] = {2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 0.999999f,
+                         -0.999999f,    -0.0f,         FLT_TRUE_MIN,   FLT_MAX,        -FLT_MAX};
   for (float v : edges) EXPECT_EQ(TruncToInt(v), TruncToIntChecked(static_cast<double>(v))) << v;
   EXPECT_EQ(TruncToInt(2147483520.0f), 2147483520);
   EXPECT_EQ(TruncToInt(-2147483648.0f), INT_MIN);
