@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/draw_effects.h"
@@ -19,7 +20,17 @@ constexpr int kScreenW = 640, kScreenH = 480;
 struct Size {
   int w, h;
 };
-Size SizeOf(const benchmark::State& state) { return state.range(0) == 0 ? Size{64, 64} : Size{kScreenW, kScreenH}; }
+// Arg 0: a 64 × 64 sprite, 1: a full-screen picture, 2: a 20 × 20 bullet.
+Size SizeOf(const benchmark::State& state) {
+  switch (state.range(0)) {
+    case 0:
+      return {64, 64};
+    case 2:
+      return {20, 20};
+    default:
+      return {kScreenW, kScreenH};
+  }
+}
 
 // A screen with the tables built, a busy background and one picture of the
 // size asked for: a glow on black, a quarter of it transparent, as the
@@ -56,7 +67,7 @@ class Scene {
 
 void Report(benchmark::State& state, Size size) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size.w * size.h * 2);
-  state.SetLabel(state.range(0) == 0 ? "64x64" : "640x480");
+  state.SetLabel(std::to_string(size.w) + "x" + std::to_string(size.h));
 }
 
 void BM_Additive(benchmark::State& state) {
@@ -68,7 +79,7 @@ void BM_Additive(benchmark::State& state) {
   }
   Report(state, size);
 }
-BENCHMARK(BM_Additive)->Arg(0)->Arg(1);
+BENCHMARK(BM_Additive)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_Translucent(benchmark::State& state) {
   const Size size = SizeOf(state);

@@ -210,7 +210,32 @@ PLAT_ROW_INLINE void Additive565Rows(const Pass& p, const plat::RunTable* runs) 
       plat::PixelRow<Wide>(d, s, p.w, kAdditiveCells, kAdditivePixel);
   }
 }
+#if PLAT_WIDE_CLONE
+// A bullet's or a glow's rows in masked 512-bit rows: a source pixel 0
+// leaves its destination as it was.
+struct Additive565Lanes {
+  PLAT_WIDE_ONLY __m512i operator()(__m512i d, __m512i s) const {
+    // Vector casts keep the bits: the same 512 bits seen as 32 pixels.
+    plat::Pixels32 sum;
+    Additive565<plat::Pixels32>(sum, (plat::Pixels32)s, (plat::Pixels32)d);
+    return (__m512i)sum;
+  }
+};
+struct OpaqueLanes {
+  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_test_epi16_mask(s, s); }
+};
+PLAT_WIDE_ONLY void Additive565Small(const Pass& p) {
+  plat::MaskedRows(p.dst, p.dstPitch, p.src, p.srcPitch, p.w, p.h, Additive565Lanes{}, OpaqueLanes{});
+}
+#endif
+
 ZU_VECTOR_CLONES void Additive565Rect(const Pass& p, const plat::RunTable* runs) {
+#if PLAT_WIDE_CLONE
+  if (p.w <= plat::kMaskedRowMax && plat::WideVectors()) {
+    Additive565Small(p);
+    return;
+  }
+#endif
   if (plat::WideVectors())
     Additive565Rows<plat::Pixels32>(p, runs);
   else

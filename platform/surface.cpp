@@ -196,6 +196,22 @@ PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_
 // pixels.
 constexpr int kNarrowCopy = 8;
 
+#if PLAT_WIDE_CLONE
+// A small keyed copy in masked 512-bit rows (MaskedRows): each source pixel
+// written where it is not the key. No run table is asked for.
+struct CopyLanes {
+  PLAT_WIDE_ONLY __m512i operator()(__m512i, __m512i s) const { return s; }
+};
+struct NotKeyLanes {
+  __m512i key;
+  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_cmpneq_epi16_mask(s, key); }
+};
+PLAT_WIDE_ONLY void KeyedSmall(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
+                               uint16_t key) {
+  MaskedRows(dst, dPitch, src, sPitch, w, h, CopyLanes{}, NotKeyLanes{_mm512_set1_epi16(static_cast<short>(key))});
+}
+#endif
+
 }  // namespace
 
 Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool srcKey) {
@@ -214,6 +230,12 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
   const bool useKey = srcKey && src.HasColorKey();
   const uint16_t key = src.ColorKey();
   if (useKey && &dst != &src) {
+#if PLAT_WIDE_CLONE
+    if (w <= kMaskedRowMax && WideVectors()) {
+      KeyedSmall(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key);
+      return Status::Ok;
+    }
+#endif
     KeyedRect(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key,
               w < kNarrowCopy ? nullptr : src.RunsOf(key), srcRect.left, srcRect.top);
     return Status::Ok;

@@ -14,6 +14,9 @@
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define PLAT_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #define PLAT_WIDE_CLONE 1
+// A function built for 512-bit vectors only, called where WideVectors().
+#define PLAT_WIDE_ONLY __attribute__((target("arch=x86-64-v4")))
+#include <immintrin.h>
 #else
 #define PLAT_VECTOR_CLONES
 #define PLAT_WIDE_CLONE 0
@@ -49,6 +52,39 @@ inline bool WideVectors() {
   return false;
 #endif
 }
+
+#if PLAT_WIDE_CLONE
+// Rows up to this wide go whole through masked 512-bit rows (MaskedRows).
+constexpr int kMaskedRowMax = 64;
+
+// The lanes of a row of w pixels that fall in its k-th 32-pixel vector.
+PLAT_WIDE_ONLY inline __mmask32 RowLanes(int w, int k) {
+  const int n = w - 32 * k;
+  return n >= 32 ? ~__mmask32{0} : n > 0 ? (__mmask32{1} << n) - 1 : 0;
+}
+
+// The rows of a small picture, each in one or two 32-pixel vectors whose
+// lanes past the row are masked off (never read, never written): no run
+// table to look up and no branch on the row's shape, which for a bullet or
+// a digit costs more than its pixels. kernel(dv, sv) gives the new value of
+// every lane; it is written where write(sv) holds (a 32-bit lane mask).
+// Both are function objects whose calls are built for 512-bit vectors too
+// (PLAT_WIDE_ONLY): a lambda here would be built for the plain processor.
+// 1 <= w <= kMaskedRowMax; d and s must not overlap.
+template <class Kernel, class Write>
+PLAT_WIDE_ONLY inline void MaskedRows(uint16_t* d, ptrdiff_t dPitch, const uint16_t* s, ptrdiff_t sPitch, int w, int h,
+                                      Kernel kernel, Write write) {
+  const __mmask32 lanes[2] = {RowLanes(w, 0), RowLanes(w, 1)};
+  const int parts = w > 32 ? 2 : 1;
+  for (int i = 0; i < h; ++i, d += dPitch, s += sPitch) {
+    for (int k = 0; k < parts; ++k) {
+      const __m512i sv = _mm512_maskz_loadu_epi16(lanes[k], s + 32 * k);
+      const __m512i dv = _mm512_maskz_loadu_epi16(lanes[k], d + 32 * k);
+      _mm512_mask_storeu_epi16(d + 32 * k, lanes[k] & write(sv), kernel(dv, sv));
+    }
+  }
+}
+#endif
 
 // Runs kernel(dv, sv), which turns the destination vector dv into its new
 // value, over d[0, n) for every whole vector of V, and the last part as one

@@ -198,12 +198,14 @@ TEST_F(EffectsTest, AdditiveOverTransparentRunsMatchesTheTables) {
 // random places that the screen cuts on every side: drawn three times (no
 // run table, the table made, the table used), every pixel agrees with the
 // lookup tables, and none outside the picture's place or in the padding
-// changes. A pixel blended twice would show, since the blend adds.
+// changes. A pixel blended twice would show, since the blend adds. Widths
+// reach past 64, where a processor with 512-bit vectors leaves its masked
+// rows for the run table.
 TEST_F(EffectsTest, RandomAdditiveDrawsMatchTheTables) {
   std::mt19937 rng(77);
   auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  for (int trial = 0; trial < 300; ++trial) {
-    const int w = pick(1, 70), h = pick(1, 12), extra = pick(0, 2) * pick(0, 40);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int w = pick(1, 140), h = pick(1, 12), extra = pick(0, 2) * pick(0, 40);
     const int sheetW = w + extra, cellLeft = pick(0, extra);
     const std::vector<uint8_t> opaque = testpics::RandomOpaque(rng, sheetW, h);
     nextObject_ = zuDraw::kFirstLoadedObject;

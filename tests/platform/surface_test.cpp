@@ -11,11 +11,22 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform/vector_row.h"
 #include "tests/platform/run_pictures.h"
 
 namespace {
 
 constexpr uint16_t kKey = 0x0841;
+
+// Whether a keyed copy w pixels wide goes through masked 512-bit rows here.
+bool MaskedRowsTake(int w) {
+#if PLAT_WIDE_CLONE
+  return w <= plat::kMaskedRowMax && plat::WideVectors();
+#else
+  (void)w;
+  return false;
+#endif
+}
 
 // Pictures whose rows hold runs of every kind: none, one across the row,
 // runs shorter and longer than a vector, isolated pixels and noise.
@@ -96,8 +107,10 @@ TEST(RunTables, KeyedCopiesMatchThePixelRuleForEveryKindOfRow) {
         EXPECT_EQ(Contents(dst), want) << "pass " << pass;
       }
       // A copy narrower than a vector goes pixel by pixel and never asks for
-      // a table, so this is the first ask; a wider one has made it.
-      if (p.cut.right - p.cut.left < 8)
+      // a table, nor does one that masked 512-bit rows take whole, so this
+      // is the first ask; a wider one has made it.
+      const int w = p.cut.right - p.cut.left;
+      if (w < 8 || MaskedRowsTake(w))
         EXPECT_EQ(src.RunsOf(kKey), nullptr);
       else
         EXPECT_NE(src.RunsOf(kKey), nullptr);
@@ -106,13 +119,13 @@ TEST(RunTables, KeyedCopiesMatchThePixelRuleForEveryKindOfRow) {
 
 // Random pictures of every kind of row, cut at random on every side and
 // copied to random places, agree with the pixel rule with and without the
-// run table: whatever the spans, the widths (1 to 70) and the columns the
-// vectors start at.
+// run table: whatever the spans, the widths (1 to 130, on both sides of
+// what masked 512-bit rows take) and the columns the vectors start at.
 TEST(RunTables, RandomKeyedCopiesMatchThePixelRule) {
   std::mt19937 rng(2024);
   auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int trial = 0; trial < 400; ++trial) {
-    const int w = pick(1, 110), h = pick(1, 12);
+    const int w = pick(1, 180), h = pick(1, 12);
     const std::vector<uint8_t> opaque = testpics::RandomOpaque(rng, w, h);
     plat::Surface src(w, h, pick(0, 5));
     for (int y = 0; y < h; ++y)
@@ -121,7 +134,7 @@ TEST(RunTables, RandomKeyedCopiesMatchThePixelRule) {
     src.SetColorKey(kKey);
     for (int cut = 0; cut < 4; ++cut) {
       const int left = pick(0, w - 1), top = pick(0, h - 1);
-      const int right = std::min(w, left + pick(1, 70)), bottom = pick(top + 1, h);
+      const int right = std::min(w, left + pick(1, 130)), bottom = pick(top + 1, h);
       const plat::Rect r{left, top, right, bottom};
       plat::Surface probe = Background();
       const int x = pick(0, probe.Width() - (right - left)), y = pick(0, probe.Height() - (bottom - top));
