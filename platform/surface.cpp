@@ -183,33 +183,34 @@ PLAT_ROW_INLINE void KeyedRows(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* 
 }
 
 #if PLAT_WIDE_CLONE
-// KeyedRows in 512-bit vectors, where a row that would go whole (one with
-// no table, or whose runs cost more than its width) is copied in masked
-// stores instead: each vector of the source written where it is not the
-// key, the destination never read. For a picture of dense, broken runs (a
-// nebula of faint pixels between black ones) that is about the speed of a
-// plain copy, where a blend of both rows is not.
+// n >= 1 pixels of a row copied in masked stores: each 512-bit vector of the
+// source written where it is not the key, the destination never read.
+PLAT_WIDE_ONLY inline void MaskedKeyedCopy(uint16_t* d, const uint16_t* s, int n, __m512i key) {
+  int j = 0;
+  for (; j + 32 < n; j += 32) {
+    const __m512i a = _mm512_loadu_si512(s + j);
+    _mm512_mask_storeu_epi16(d + j, _mm512_cmpneq_epi16_mask(a, key), a);
+  }
+  const __mmask32 tail = RowLanes(n - j, 0);
+  const __m512i a = _mm512_maskz_loadu_epi16(tail, s + j);
+  _mm512_mask_storeu_epi16(d + j, _mm512_mask_cmpneq_epi16_mask(tail, a, key), a);
+}
+
+// KeyedRows in 512-bit vectors, where a row that would be blended whole or
+// as the span of its runs is copied in masked stores instead. For a picture
+// of dense, broken runs (a nebula of faint pixels between black ones) that
+// is about the speed of a plain copy, where a blend of both rows is not.
 PLAT_WIDE_ONLY void KeyedRowsWide(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
                                   uint16_t key, const RunTable* runs, int left, int top) {
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  const __mmask32 tail = RowLanes(w % 32 == 0 ? 32 : w % 32, 0);
   for (int i = 0; i < h; ++i) {
     uint16_t* d = dst + i * dPitch;
     const uint16_t* s = src + i * sPitch;
-    if (runs != nullptr) {
-      const RunTable::RowSum& sum = runs->Sum(top + i);
-      if (static_cast<int64_t>(sum.runs) * kCopyRunCost + sum.pixels < w) {
-        KeyedRows<Pixels32>(d, dPitch, s, sPitch, w, 1, key, runs, left, top + i);
-        continue;
-      }
-    }
-    int j = 0;
-    for (; j + 32 < w; j += 32) {
-      const __m512i a = _mm512_loadu_si512(s + j);
-      _mm512_mask_storeu_epi16(d + j, _mm512_cmpneq_epi16_mask(a, k), a);
-    }
-    const __m512i a = _mm512_maskz_loadu_epi16(tail, s + j);
-    _mm512_mask_storeu_epi16(d + j, _mm512_mask_cmpneq_epi16_mask(tail, a, k), a);
+    int b = 0, e = w;
+    const RowWay way = runs ? WayOfRow(*runs, top + i, left, left + w, kCopyRunCost, b, e) : RowWay::Whole;
+    if (way == RowWay::Whole) MaskedKeyedCopy(d, s, w, k);
+    if (way == RowWay::Span) MaskedKeyedCopy(d + b, s + b, e - b, k);
+    if (way == RowWay::Runs) KeyedRows<Pixels32>(d, dPitch, s, sPitch, w, 1, key, runs, left, top + i);
   }
 }
 #endif

@@ -193,6 +193,21 @@ PLAT_ROW_INLINE void MaskedCells(uint16_t* d, const uint16_t* s, int b, int e, i
   }
 }
 
+// How a row of a picture with a run table is drawn over columns [left,
+// right) (see RunRow), and the span [b, e) of its runs there, relative to
+// left.
+enum class RowWay { Empty, Whole, Span, Runs };
+inline RowWay WayOfRow(const RunTable& runs, int y, int left, int right, int runCost, int& b, int& e) {
+  const RunTable::RowSum& sum = runs.Sum(y);
+  const int w = right - left;
+  if (static_cast<int64_t>(sum.runs) * runCost + sum.pixels >= w) return RowWay::Whole;
+  b = (sum.begin > left ? sum.begin : left) - left;
+  e = (sum.end < right ? sum.end : right) - left;
+  if (b >= e) return RowWay::Empty;
+  if (((e - b + 15) >> 4) <= sum.runs + (sum.pixels >> 4)) return RowWay::Span;
+  return RowWay::Runs;
+}
+
 // Columns [left, right) of row y of a picture with a run table (see
 // Surface::RunsOf), d and s at column left, where every pixel outside the
 // table's runs is transparent. A row whose runs cost more than the whole row,
@@ -204,18 +219,19 @@ PLAT_ROW_INLINE void MaskedCells(uint16_t* d, const uint16_t* s, int b, int e, i
 template <class Wide, class Masked, class MaskedScalar, class Plain>
 PLAT_ROW_INLINE void RunRow(uint16_t* d, const uint16_t* s, const RunTable& runs, int y, int left, int right,
                             int runCost, Masked masked, MaskedScalar maskedScalar, Plain plain) {
-  const RunTable::RowSum& sum = runs.Sum(y);
   const int w = right - left;
-  if (static_cast<int64_t>(sum.runs) * runCost + sum.pixels >= w) {
-    PixelRow<Wide>(d, s, w, masked, maskedScalar);
-    return;
-  }
-  const int b = (sum.begin > left ? sum.begin : left) - left;
-  const int e = (sum.end < right ? sum.end : right) - left;
-  if (b >= e) return;
-  if (((e - b + 15) >> 4) <= sum.runs + (sum.pixels >> 4)) {
-    MaskedCells<Wide>(d, s, b, e, 0, w, masked, maskedScalar);
-    return;
+  int b = 0, e = 0;
+  switch (WayOfRow(runs, y, left, right, runCost, b, e)) {
+    case RowWay::Empty:
+      return;
+    case RowWay::Whole:
+      PixelRow<Wide>(d, s, w, masked, maskedScalar);
+      return;
+    case RowWay::Span:
+      MaskedCells<Wide>(d, s, b, e, 0, w, masked, maskedScalar);
+      return;
+    case RowWay::Runs:
+      break;
   }
   // A short run widens only into the transparent columns beside it.
   int lo = 0;
