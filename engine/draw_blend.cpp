@@ -231,7 +231,7 @@ PLAT_WIDE_ONLY void Additive565Small(const Pass& p) {
 
 ZU_VECTOR_CLONES void Additive565Rect(const Pass& p, const plat::RunTable* runs) {
 #if PLAT_WIDE_CLONE
-  if (p.w <= plat::kMaskedRowMax && plat::WideVectors()) {
+  if (plat::MaskedRowsTake(p.w)) {
     Additive565Small(p);
     return;
   }

@@ -19,31 +19,31 @@ inline int TruncToIntChecked(double v) {
   return static_cast<int>(v);
 }
 
-inline int TruncToInt(double v) {
+namespace truncdetail {
 #if defined(__SSE2__)
-  // The processor's truncating conversion gives INT_MIN for NaN and for
-  // every value outside the int range, and the truncation itself for all
-  // others: only INT_MIN needs the checks.
-  const int t = _mm_cvttsd_si32(_mm_set_sd(v));
-  return t != INT_MIN ? t : TruncToIntChecked(v);
-#else
-  return TruncToIntChecked(v);
-#endif
-}
-
-// A float converts to double exactly, so its truncation is the double's;
+// The processor's truncating conversion gives INT_MIN for NaN and for every
+// value outside the int range, and the truncation itself for all others. A
+// float converts to double exactly, so its truncation is the double's;
 // converted as a float it skips the widening, which the game's per-record
 // loops pay for every position they read.
-inline int TruncToInt(float v) {
+inline int Truncate(double v) { return _mm_cvttsd_si32(_mm_set_sd(v)); }
+inline int Truncate(float v) { return _mm_cvtt_ss2si(_mm_set_ss(v)); }
+#endif
+}  // namespace truncdetail
+
+template <class T>
+requires std::same_as<T, double> || std::same_as<T, float>
+inline int TruncToInt(T v) {
 #if defined(__SSE2__)
-  const int t = _mm_cvtt_ss2si(_mm_set_ss(v));
+  // Only INT_MIN needs the checks.
+  const int t = truncdetail::Truncate(v);
   return t != INT_MIN ? t : TruncToIntChecked(v);
 #else
   return TruncToIntChecked(v);
 #endif
 }
 
-// Whole numbers go through double, as they did before there were two.
+// Whole numbers go through double.
 template <std::integral T>
 inline int TruncToInt(T v) {
   return TruncToInt(static_cast<double>(v));

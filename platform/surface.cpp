@@ -183,35 +183,40 @@ PLAT_ROW_INLINE void KeyedRows(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* 
 }
 
 #if PLAT_WIDE_CLONE
-// n >= 1 pixels of a row copied in masked stores: each 512-bit vector of the
-// source written where it is not the key, the destination never read.
-PLAT_WIDE_ONLY inline void MaskedKeyedCopy(uint16_t* d, const uint16_t* s, int n, __m512i key) {
-  int j = 0;
-  for (; j + 32 < n; j += 32) {
-    const __m512i a = _mm512_loadu_si512(s + j);
-    _mm512_mask_storeu_epi16(d + j, _mm512_cmpneq_epi16_mask(a, key), a);
-  }
-  const __mmask32 tail = RowLanes(n - j, 0);
-  const __m512i a = _mm512_maskz_loadu_epi16(tail, s + j);
-  _mm512_mask_storeu_epi16(d + j, _mm512_mask_cmpneq_epi16_mask(tail, a, key), a);
-}
+// A keyed copy's lanes for MaskedRow: the source as it stands, written where
+// it is not the key; the destination is never read.
+struct CopyLanes {
+  PLAT_WIDE_ONLY __m512i operator()(__m512i, __m512i s) const { return s; }
+};
+struct NotKeyLanes {
+  __m512i key;
+  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_cmpneq_epi16_mask(s, key); }
+};
 
-// KeyedRows in 512-bit vectors, where a row that would be blended whole or
-// as the span of its runs is copied in masked stores instead. For a picture
-// of dense, broken runs (a nebula of faint pixels between black ones) that
-// is about the speed of a plain copy, where a blend of both rows is not.
+// KeyedRows in 512-bit vectors, where a row that would be blended whole (so
+// every row without a table) or as the span of its runs is copied in masked
+// stores instead. For a picture of dense, broken runs (a nebula of faint
+// pixels between black ones) that is about the speed of a plain copy, where
+// a blend of both rows is not.
 PLAT_WIDE_ONLY void KeyedRowsWide(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
                                   uint16_t key, const RunTable* runs, int left, int top) {
-  const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
+  const NotKeyLanes notKey{_mm512_set1_epi16(static_cast<short>(key))};
   for (int i = 0; i < h; ++i) {
     uint16_t* d = dst + i * dPitch;
     const uint16_t* s = src + i * sPitch;
     int b = 0, e = w;
     const RowWay way = runs ? WayOfRow(*runs, top + i, left, left + w, kCopyRunCost, b, e) : RowWay::Whole;
-    if (way == RowWay::Whole) MaskedKeyedCopy(d, s, w, k);
-    if (way == RowWay::Span) MaskedKeyedCopy(d + b, s + b, e - b, k);
+    if (way == RowWay::Whole) MaskedRow(d, s, w, CopyLanes{}, notKey);
+    if (way == RowWay::Span) MaskedRow(d + b, s + b, e - b, CopyLanes{}, notKey);
     if (way == RowWay::Runs) KeyedRows<Pixels32>(d, dPitch, s, sPitch, w, 1, key, runs, left, top + i);
   }
+}
+
+// A small keyed copy: its rows in masked vectors, with no run table asked
+// for.
+PLAT_WIDE_ONLY void KeyedSmall(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
+                               uint16_t key) {
+  MaskedRows(dst, dPitch, src, sPitch, w, h, CopyLanes{}, NotKeyLanes{_mm512_set1_epi16(static_cast<short>(key))});
 }
 #endif
 
@@ -232,22 +237,6 @@ PLAT_VECTOR_CLONES void KeyedRect(uint16_t* dst, ptrdiff_t dPitch, const uint16_
 // pixels.
 constexpr int kNarrowCopy = 8;
 
-#if PLAT_WIDE_CLONE
-// A small keyed copy in masked 512-bit rows (MaskedRows): each source pixel
-// written where it is not the key. No run table is asked for.
-struct CopyLanes {
-  PLAT_WIDE_ONLY __m512i operator()(__m512i, __m512i s) const { return s; }
-};
-struct NotKeyLanes {
-  __m512i key;
-  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_cmpneq_epi16_mask(s, key); }
-};
-PLAT_WIDE_ONLY void KeyedSmall(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
-                               uint16_t key) {
-  MaskedRows(dst, dPitch, src, sPitch, w, h, CopyLanes{}, NotKeyLanes{_mm512_set1_epi16(static_cast<short>(key))});
-}
-#endif
-
 }  // namespace
 
 Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool srcKey) {
@@ -267,7 +256,7 @@ Status BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRe
   const uint16_t key = src.ColorKey();
   if (useKey && &dst != &src) {
 #if PLAT_WIDE_CLONE
-    if (w <= kMaskedRowMax && WideVectors()) {
+    if (MaskedRowsTake(w)) {
       KeyedSmall(dst.Row(y) + x, dst.Pitch(), src.Row(srcRect.top) + srcRect.left, src.Pitch(), w, h, key);
       return Status::Ok;
     }

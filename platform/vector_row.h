@@ -53,36 +53,49 @@ inline bool WideVectors() {
 #endif
 }
 
-#if PLAT_WIDE_CLONE
-// Rows up to this wide go whole through masked 512-bit rows (MaskedRows).
+// Pictures up to this wide go whole through masked 512-bit rows (MaskedRows)
+// where the processor has them.
 constexpr int kMaskedRowMax = 64;
 
-// The lanes of a row of w pixels that fall in its k-th 32-pixel vector.
-PLAT_WIDE_ONLY inline __mmask32 RowLanes(int w, int k) {
-  const int n = w - 32 * k;
-  return n >= 32 ? ~__mmask32{0} : n > 0 ? (__mmask32{1} << n) - 1 : 0;
+// Whether a picture w pixels wide goes through masked rows on this machine.
+inline bool MaskedRowsTake(int w) {
+#if PLAT_WIDE_CLONE
+  return w <= kMaskedRowMax && WideVectors();
+#else
+  (void)w;
+  return false;
+#endif
 }
 
-// The rows of a small picture, each in one or two 32-pixel vectors whose
-// lanes past the row are masked off (never read, never written): no run
-// table to look up and no branch on the row's shape, which for a bullet or
-// a digit costs more than its pixels. kernel(dv, sv) gives the new value of
-// every lane; it is written where write(sv) holds (a 32-bit lane mask).
-// Both are function objects whose calls are built for 512-bit vectors too
-// (PLAT_WIDE_ONLY): a lambda here would be built for the plain processor.
-// 1 <= w <= kMaskedRowMax; d and s must not overlap.
+#if PLAT_WIDE_CLONE
+// n >= 1 pixels of a row in 512-bit vectors, the last one's lanes past the
+// row masked off (never read, never written). kernel(dv, sv) gives the new
+// value of every lane; it is written where write(sv) holds (a 32-bit lane
+// mask). Both are function objects whose calls are built for 512-bit
+// vectors too (PLAT_WIDE_ONLY): a lambda here would be built for the plain
+// processor. d and s must not overlap. A kernel that ignores dv costs no
+// read of the destination.
+template <class Kernel, class Write>
+PLAT_WIDE_ONLY inline void MaskedRow(uint16_t* d, const uint16_t* s, int n, Kernel kernel, Write write) {
+  int j = 0;
+  for (; j + 32 < n; j += 32) {
+    const __m512i sv = _mm512_loadu_si512(s + j);
+    const __m512i dv = _mm512_loadu_si512(d + j);
+    _mm512_mask_storeu_epi16(d + j, write(sv), kernel(dv, sv));
+  }
+  const __mmask32 tail = ~__mmask32{0} >> (32 - (n - j));
+  const __m512i sv = _mm512_maskz_loadu_epi16(tail, s + j);
+  const __m512i dv = _mm512_maskz_loadu_epi16(tail, d + j);
+  _mm512_mask_storeu_epi16(d + j, tail & write(sv), kernel(dv, sv));
+}
+
+// The rows of a small picture (1 <= w <= kMaskedRowMax), each in one or two
+// masked vectors: no run table to look up and no branch on the row's shape,
+// which for a bullet or a digit costs more than its pixels.
 template <class Kernel, class Write>
 PLAT_WIDE_ONLY inline void MaskedRows(uint16_t* d, ptrdiff_t dPitch, const uint16_t* s, ptrdiff_t sPitch, int w, int h,
                                       Kernel kernel, Write write) {
-  const __mmask32 lanes[2] = {RowLanes(w, 0), RowLanes(w, 1)};
-  const int parts = w > 32 ? 2 : 1;
-  for (int i = 0; i < h; ++i, d += dPitch, s += sPitch) {
-    for (int k = 0; k < parts; ++k) {
-      const __m512i sv = _mm512_maskz_loadu_epi16(lanes[k], s + 32 * k);
-      const __m512i dv = _mm512_maskz_loadu_epi16(lanes[k], d + 32 * k);
-      _mm512_mask_storeu_epi16(d + 32 * k, lanes[k] & write(sv), kernel(dv, sv));
-    }
-  }
+  for (int i = 0; i < h; ++i, d += dPitch, s += sPitch) MaskedRow(d, s, w, kernel, write);
 }
 #endif
 

@@ -18,16 +18,6 @@ namespace {
 
 constexpr uint16_t kKey = 0x0841;
 
-// Whether a keyed copy w pixels wide goes through masked 512-bit rows here.
-bool MaskedRowsTake(int w) {
-#if PLAT_WIDE_CLONE
-  return w <= plat::kMaskedRowMax && plat::WideVectors();
-#else
-  (void)w;
-  return false;
-#endif
-}
-
 // Pictures whose rows hold runs of every kind: none, one across the row,
 // runs shorter and longer than a vector, isolated pixels and noise.
 uint16_t PicturePixel(int kind, int x, int y) {
@@ -110,7 +100,7 @@ TEST(RunTables, KeyedCopiesMatchThePixelRuleForEveryKindOfRow) {
       // a table, nor does one that masked 512-bit rows take whole, so this
       // is the first ask; a wider one has made it.
       const int w = p.cut.right - p.cut.left;
-      if (w < 8 || MaskedRowsTake(w))
+      if (w < 8 || plat::MaskedRowsTake(w))
         EXPECT_EQ(src.RunsOf(kKey), nullptr);
       else
         EXPECT_NE(src.RunsOf(kKey), nullptr);
