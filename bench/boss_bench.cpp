@@ -92,4 +92,17 @@ void BM_Boss5BusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Boss5BusiestFrame)->Unit(benchmark::kMicrosecond);
 
+// The boss-side reset that ends every defeat: some 9,700 records of the eight
+// bosses parked, most with a random draw each. Timed with its records in the
+// caches; in the game they have been out of them for minutes.
+void BM_StageResetBosses(benchmark::State& state) {
+  RunningProgram program(state);
+  if (!program.Started()) return;
+  for (auto _ : state) {
+    StageResetBosses();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StageResetBosses)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
