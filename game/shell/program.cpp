@@ -11,10 +11,18 @@
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
 #include "game/shell/window_proc.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
 const char* const kGameTitle = "Mok Sela";
+
+namespace {
+// What the heap grows by over a whole game once the pictures are loaded
+// (turned bullets and glyphs kept for reuse) is about 2 MB; the reserve
+// leaves room to spare.
+constexpr std::size_t kPlayHeapReserve = 8u << 20;
+}  // namespace
 
 void ShellStateReset() {
   mouseX = mouseY = 0;
@@ -59,6 +67,7 @@ bool ProgramStart(const char* commandLine) {
   plat::Srand(static_cast<uint32_t>(plat::backend().CalendarSeconds()));
   zuSystem::EnableIme(0);
   AssetsLoad();
+  plat::ReserveHeap(kPlayHeapReserve);
   zuSystem::ResetFrameTime();
   zuSystem::OnActivate(0);
   return true;
