@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/draw_effects.h"
 #include "engine/trunc.h"
@@ -181,7 +182,10 @@ struct KeptTurn {
   TurnKey key{};
   std::unique_ptr<plat::Surface> picture;
 };
-KeptTurn keptTurns[kKeptTurns];
+// Written whole when the program starts. A zero-initialised array's pages
+// were first touched by the turns themselves, two page faults each (a read,
+// then a write) inside the frames where bullets first appear at new headings.
+std::vector<KeptTurn> keptTurns(kKeptTurns);
 
 // The high half is folded down after each step: the words differ in their
 // low bits (a sine and a cosine of at most 360), and without the fold the
