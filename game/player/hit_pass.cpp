@@ -254,12 +254,35 @@ constexpr int kShotTop = -60;  // a shot above this retires
 // writes its own shot only; a test writes its own shot's active word and
 // what no move reads (the score, the bosses, the enemies' destroyed words).
 // So the hits come out as if each shot were tested as it moved, and the
-// moves give the span the slots are gathered for.
+// moves give the span the slots are gathered for. MovedShots keeps the shots
+// a pass moved, in order, and that span.
 template <std::size_t N>
-void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
-  int tested[N];
+struct MovedShots {
+  int index[N];
   int count = 0;
   ShotSpan span;
+  void Add(int i, int x, int y) {
+    index[count++] = i;
+    span.Add(x, y);
+  }
+};
+
+// The hits of the moved shots: the slots their span meets are gathered, then
+// each shot is tested where it stands. A main shot that hits a boss retires;
+// the barrage's fly on.
+template <class Shot, std::size_t N>
+void TestMoved(ShotKindIndex kind, Shot (&pool)[N], const MovedShots<N>& moved, bool retiresOnBossHit) {
+  Gather(kind, moved.span);
+  for (int k = 0; k < moved.count; ++k) {
+    Shot& s = pool[moved.index[k]];
+    ReachableTest(kind, s.x, s.y);
+    BossTest(kind, s.x, s.y, retiresOnBossHit ? &s.active : nullptr);
+  }
+}
+
+template <std::size_t N>
+void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
+  MovedShots<N> moved;
   for (int i = 0; i < static_cast<int>(N); ++i) {
     PlayerShot& s = pool[i];
     if (!s.active) continue;
@@ -270,15 +293,9 @@ void MainShotsPass(PlayerShot (&pool)[N], int& liveCount, ShotKindIndex kind) {
     // where it is.
     if (s.y < kShotTop) s.active = 0;
     ++liveCount;
-    tested[count++] = i;
-    span.Add(s.x, s.y);
+    moved.Add(i, s.x, s.y);
   }
-  Gather(kind, span);
-  for (int k = 0; k < count; ++k) {
-    PlayerShot& s = pool[tested[k]];
-    ReachableTest(kind, s.x, s.y);
-    BossTest(kind, s.x, s.y, &s.active);
-  }
+  TestMoved(kind, pool, moved, true);
 }
 
 // The barrage paths: windows on pathTimer, closed at both ends, each with a
@@ -313,9 +330,7 @@ const Path kQuarterPaths[4] = {
 // Moves first and tests after, as the main shots do.
 void BarragePass() {
   static_assert(RecordCount(barrageShots) == 4 * kBarrageQuarter, "four quarter groups");
-  int tested[4 * kBarrageQuarter];
-  int count = 0;
-  ShotSpan span;
+  MovedShots<4 * kBarrageQuarter> moved;
   for (int i = 0; i < 4 * kBarrageQuarter; ++i) {
     BarrageShot& s = barrageShots[i];
     if (!s.active) continue;
@@ -333,15 +348,9 @@ void BarragePass() {
       s.active = 0;
       s.pathTimer = 0.0f;
     }
-    tested[count++] = i;
-    span.Add(s.x, s.y);
+    moved.Add(i, s.x, s.y);
   }
-  Gather(kBarrageShot, span);
-  for (int k = 0; k < count; ++k) {
-    const BarrageShot& s = barrageShots[tested[k]];
-    ReachableTest(kBarrageShot, s.x, s.y);
-    BossTest(kBarrageShot, s.x, s.y, nullptr);
-  }
+  TestMoved(kBarrageShot, barrageShots, moved, false);
 }
 
 void PowerItemPickup() {
