@@ -221,11 +221,8 @@ struct Additive565Lanes {
     return (__m512i)sum;
   }
 };
-struct OpaqueLanes {
-  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_test_epi16_mask(s, s); }
-};
 PLAT_WIDE_ONLY void Additive565Small(const Pass& p) {
-  plat::MaskedRows(p.dst, p.dstPitch, p.src, p.srcPitch, p.w, p.h, Additive565Lanes{}, OpaqueLanes{});
+  plat::MaskedRows(p.dst, p.dstPitch, p.src, p.srcPitch, p.w, p.h, Additive565Lanes{}, plat::NotKeyLanes{0});
 }
 #endif
 

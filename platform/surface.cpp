@@ -162,23 +162,38 @@ constexpr int kCopyRunCost = 32;
 // vector at a time. This is the draw behind every sprite of every frame; one
 // call per copy, so that the rows' loops are built into each copy of the
 // function.
+//
+// The kernels of a keyed copy: a vector's pixels other than the key, a
+// pixel other than the key, and a run's pixels all taken.
+struct KeyedVector {
+  uint16_t key;
+  template <class V>
+  void operator()(V& dv, const V& sv) const {
+    const V isKey = reinterpret_cast<V>(sv == key);
+    dv = (dv & isKey) | (sv & ~isKey);
+  }
+};
+struct KeyedPixel {
+  uint16_t key;
+  uint16_t operator()(uint16_t sp, uint16_t dp) const { return sp != key ? sp : dp; }
+};
+struct RunCopy {
+  template <class V>
+  void operator()(V& dv, const V& sv) const {
+    dv = sv;
+  }
+};
+
 template <class Wide>
 PLAT_ROW_INLINE void KeyedRows(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
                                uint16_t key, const RunTable* runs, int left, int top) {
-  const auto keyed = [key](auto& dv, const auto& sv) {
-    using V = std::remove_reference_t<decltype(dv)>;
-    const V isKey = reinterpret_cast<V>(sv == key);
-    dv = (dv & isKey) | (sv & ~isKey);
-  };
-  const auto keyedPixel = [key](uint16_t sp, uint16_t dp) { return sp != key ? sp : dp; };
   for (int i = 0; i < h; ++i) {
     uint16_t* d = dst + i * dPitch;
     const uint16_t* s = src + i * sPitch;
     if (runs)
-      RunRow<Wide>(d, s, *runs, top + i, left, left + w, kCopyRunCost, keyed, keyedPixel,
-                   [](auto& dv, const auto& sv) { dv = sv; });
+      RunRow<Wide>(d, s, *runs, top + i, left, left + w, kCopyRunCost, KeyedVector{key}, KeyedPixel{key}, RunCopy{});
     else
-      PixelRow<Wide>(d, s, w, keyed, keyedPixel);
+      PixelRow<Wide>(d, s, w, KeyedVector{key}, KeyedPixel{key});
   }
 }
 
@@ -188,10 +203,6 @@ PLAT_ROW_INLINE void KeyedRows(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* 
 struct CopyLanes {
   PLAT_WIDE_ONLY __m512i operator()(__m512i, __m512i s) const { return s; }
 };
-struct NotKeyLanes {
-  __m512i key;
-  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_cmpneq_epi16_mask(s, key); }
-};
 
 // KeyedRows in 512-bit vectors, where a row that would be blended whole (so
 // every row without a table) or as the span of its runs is copied in masked
@@ -200,7 +211,7 @@ struct NotKeyLanes {
 // a blend of both rows is not.
 PLAT_WIDE_ONLY void KeyedRowsWide(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
                                   uint16_t key, const RunTable* runs, int left, int top) {
-  const NotKeyLanes notKey{_mm512_set1_epi16(static_cast<short>(key))};
+  const NotKeyLanes notKey{key};
   for (int i = 0; i < h; ++i) {
     uint16_t* d = dst + i * dPitch;
     const uint16_t* s = src + i * sPitch;
@@ -208,7 +219,8 @@ PLAT_WIDE_ONLY void KeyedRowsWide(uint16_t* dst, ptrdiff_t dPitch, const uint16_
     const RowWay way = runs ? WayOfRow(*runs, top + i, left, left + w, kCopyRunCost, b, e) : RowWay::Whole;
     if (way == RowWay::Whole) MaskedRow(d, s, w, CopyLanes{}, notKey);
     if (way == RowWay::Span) MaskedRow(d + b, s + b, e - b, CopyLanes{}, notKey);
-    if (way == RowWay::Runs) KeyedRows<Pixels32>(d, dPitch, s, sPitch, w, 1, key, runs, left, top + i);
+    if (way == RowWay::Runs)
+      RunsOfRow<Pixels32>(d, s, *runs, top + i, left, left + w, KeyedVector{key}, KeyedPixel{key}, RunCopy{});
   }
 }
 
@@ -216,7 +228,7 @@ PLAT_WIDE_ONLY void KeyedRowsWide(uint16_t* dst, ptrdiff_t dPitch, const uint16_
 // for.
 PLAT_WIDE_ONLY void KeyedSmall(uint16_t* dst, ptrdiff_t dPitch, const uint16_t* src, ptrdiff_t sPitch, int w, int h,
                                uint16_t key) {
-  MaskedRows(dst, dPitch, src, sPitch, w, h, CopyLanes{}, NotKeyLanes{_mm512_set1_epi16(static_cast<short>(key))});
+  MaskedRows(dst, dPitch, src, sPitch, w, h, CopyLanes{}, NotKeyLanes{key});
 }
 #endif
 

@@ -89,6 +89,14 @@ PLAT_WIDE_ONLY inline void MaskedRow(uint16_t* d, const uint16_t* s, int n, Kern
   _mm512_mask_storeu_epi16(d + j, tail & write(sv), kernel(dv, sv));
 }
 
+// The write mask of a masked row whose source pixels equal to key are
+// transparent (key 0 for the additive blends, whose black adds nothing).
+struct NotKeyLanes {
+  __m512i key;
+  PLAT_WIDE_ONLY explicit NotKeyLanes(uint16_t k) : key(_mm512_set1_epi16(static_cast<short>(k))) {}
+  PLAT_WIDE_ONLY __mmask32 operator()(__m512i s) const { return _mm512_cmpneq_epi16_mask(s, key); }
+};
+
 // The rows of a small picture (1 <= w <= kMaskedRowMax), each in one or two
 // masked vectors: no run table to look up and no branch on the row's shape,
 // which for a bullet or a digit costs more than its pixels.
@@ -221,6 +229,30 @@ inline RowWay WayOfRow(const RunTable& runs, int y, int left, int right, int run
   return RowWay::Runs;
 }
 
+// The runs of row y of a picture with a run table, one by one, over columns
+// [left, right): the last way of RunRow below, for a caller that has already
+// chosen it with WayOfRow.
+template <class Wide, class Masked, class MaskedScalar, class Plain>
+PLAT_ROW_INLINE void RunsOfRow(uint16_t* d, const uint16_t* s, const RunTable& runs, int y, int left, int right,
+                               Masked masked, MaskedScalar maskedScalar, Plain plain) {
+  const int w = right - left;
+  // A short run widens only into the transparent columns beside it.
+  int lo = 0;
+  for (const PixelRun *r = runs.RowBegin(y), *end = runs.RowEnd(y); r != end && r->begin < right; ++r) {
+    const int rb = (r->begin > left ? r->begin : left) - left;
+    const int re = (r->end < right ? r->end : right) - left;
+    if (rb >= re) continue;
+    const int hi = r + 1 != end && r[1].begin < right ? r[1].begin - left : w;
+    if (sizeof(Wide) > sizeof(Pixels16) && re - rb >= static_cast<int>(sizeof(Wide) / 2))
+      VectorRow<Wide>(d + rb, s + rb, re - rb, plain);
+    else if (re - rb >= 16)
+      VectorRow<Pixels16>(d + rb, s + rb, re - rb, plain);
+    else
+      MaskedCells<Wide>(d, s, rb, re, lo, hi, masked, maskedScalar);
+    lo = re;
+  }
+}
+
 // Columns [left, right) of row y of a picture with a run table (see
 // Surface::RunsOf), d and s at column left, where every pixel outside the
 // table's runs is transparent. A row whose runs cost more than the whole row,
@@ -244,22 +276,8 @@ PLAT_ROW_INLINE void RunRow(uint16_t* d, const uint16_t* s, const RunTable& runs
       MaskedCells<Wide>(d, s, b, e, 0, w, masked, maskedScalar);
       return;
     case RowWay::Runs:
-      break;
-  }
-  // A short run widens only into the transparent columns beside it.
-  int lo = 0;
-  for (const PixelRun *r = runs.RowBegin(y), *end = runs.RowEnd(y); r != end && r->begin < right; ++r) {
-    const int rb = (r->begin > left ? r->begin : left) - left;
-    const int re = (r->end < right ? r->end : right) - left;
-    if (rb >= re) continue;
-    const int hi = r + 1 != end && r[1].begin < right ? r[1].begin - left : w;
-    if (sizeof(Wide) > sizeof(Pixels16) && re - rb >= static_cast<int>(sizeof(Wide) / 2))
-      VectorRow<Wide>(d + rb, s + rb, re - rb, plain);
-    else if (re - rb >= 16)
-      VectorRow<Pixels16>(d + rb, s + rb, re - rb, plain);
-    else
-      MaskedCells<Wide>(d, s, rb, re, lo, hi, masked, maskedScalar);
-    lo = re;
+      RunsOfRow<Wide>(d, s, runs, y, left, right, masked, maskedScalar, plain);
+      return;
   }
 }
 
