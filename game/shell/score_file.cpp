@@ -21,63 +21,135 @@ const char kScoreFolder[] = "SCORE";
 const char kScorePath[] = "SCORE/score.dat";
 const char kReplayPath[] = "Replay.dat";
 
+// Why SCORE/score.dat was refused in this run; empty while it has not been.
+// A record that could not be read once (no permission, an I/O error,
+// something that is not a file) is one we cannot be sure a save would not
+// lower, so from then on the run neither reads nor replaces it.
+std::string scoreRefusal;
+
+std::string Failure(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
+
 // Makes a rename in `folder` last through a power cut: the folder's entry
 // list is written out as the file's bytes were.
 bool SyncFolder(const char* folder) {
   int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fsync(fd) == 0;
+  const int error = errno;
   ::close(fd);
+  errno = error;
   return ok;
 }
 
 // Writes `size` bytes to `path` so that the old file is either kept whole or
 // replaced whole: a temporary file in the same folder, every write checked,
-// then renamed over the old one and the folder synced.
-bool WriteWhole(const char* path, const char* folder, const char* bytes, size_t size) {
-  std::string tmp = std::string(path) + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes, 1, size, f) == size;
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path) == 0;
-  if (!ok) {
-    std::remove(tmp.c_str());
-    return false;
+// then renamed over the old one and the folder synced. Empty when it worked;
+// otherwise what failed, naming the file or folder it failed on.
+std::string WriteWhole(const char* path, const char* folder, const char* bytes, size_t size) {
+  const std::string tmp = std::string(path) + ".tmp";
+  // A stale temporary name is never followed or waited on: through a link we
+  // would overwrite whatever it points to, and a FIFO would hold the open
+  // until something read it. What opens but is not a plain file is not
+  // written, nor renamed over the record.
+  const int fd =
+      ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return Failure("cannot create " + tmp, errno);
+  std::string failed;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    failed = Failure("cannot write " + tmp, errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    ::close(fd);  // someone else's, and not ours to remove
+    return tmp + " is not a regular file";
   }
-  return SyncFolder(folder);
+  for (size_t done = 0; failed.empty() && done < size;) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      failed = Failure("cannot write " + tmp, n == 0 ? EIO : errno);
+  }
+  if (failed.empty() && ::fsync(fd) != 0) failed = Failure("cannot write " + tmp, errno);
+  if (::close(fd) != 0 && failed.empty()) failed = Failure("cannot write " + tmp, errno);
+  if (failed.empty() && ::rename(tmp.c_str(), path) != 0)
+    failed = Failure("cannot rename " + tmp + " to " + path, errno);
+  if (!failed.empty()) {
+    ::unlink(tmp.c_str());
+    return failed;
+  }
+  if (!SyncFolder(folder)) return Failure(std::string("cannot sync the folder ") + folder, errno);
+  return {};
 }
 
-// Reads up to `limit` bytes from the start of a file; false if it will not
-// open.
-bool ReadStart(const char* path, char* buffer, int limit, int& got) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  got = static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(limit), f));
-  std::fclose(f);
-  return true;
+enum class ReadResult { Read, Missing, Refused };
+
+// Reads up to `limit` bytes from the start of a regular file. Only a name
+// that does not exist (a dangling link included) is Missing; whatever else
+// stops the read is Refused, with `why` naming the file and the reason. The
+// open does not wait: a FIFO or a device opens at once and is turned down by
+// its kind, where a plain open of a FIFO waits for a writer for ever.
+ReadResult ReadStart(const char* path, char* buffer, int limit, int& got, std::string& why) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    why = Failure(std::string(path) + " could not be read", errno);
+    return ReadResult::Refused;
+  }
+  int error = 0;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) error = errno;
+  const bool regular = error == 0 && S_ISREG(st.st_mode);
+  got = 0;
+  while (regular && error == 0 && got < limit) {
+    const ssize_t n = ::read(fd, buffer + got, static_cast<size_t>(limit - got));
+    if (n > 0)
+      got += static_cast<int>(n);
+    else if (n == 0)
+      break;
+    else if (errno != EINTR)
+      error = errno;
+  }
+  ::close(fd);
+  if (error != 0) {
+    why = Failure(std::string(path) + " could not be read", error);
+    return ReadResult::Refused;
+  }
+  if (!regular) {
+    why = std::string(path) + " could not be read (not a regular file)";
+    return ReadResult::Refused;
+  }
+  return ReadResult::Read;
 }
 
 // The high score the file holds, bounded and clamped as the game keeps it;
-// false when there is no file to read.
+// 0 when there is no file. False when the file is refused, now or earlier in
+// the run (scoreRefusal says why).
 bool StoredHiScore(int& value) {
+  value = 0;
+  if (!scoreRefusal.empty()) return false;
   char buffer[kScoreFileSize];
   int got = 0;
-  if (!ReadStart(kScorePath, buffer, kScoreFileSize, got)) return false;
+  switch (ReadStart(kScorePath, buffer, kScoreFileSize, got, scoreRefusal)) {
+    case ReadResult::Missing:
+      return true;
+    case ReadResult::Refused:
+      return false;
+    case ReadResult::Read:
+      break;
+  }
   const long long n = LeadingNumber(buffer, got);
   value = static_cast<int>(n < 0 ? 0 : n > kHiScoreMax ? kHiScoreMax : n);
   return true;
 }
 
-// A failed save is told on the error stream and, in a window, in a box: a
-// player who started the game from a desktop has no terminal to read.
-void SaveFailed(const char* text) {
+// What goes wrong with the high score is told on the error stream and, in a
+// window, in a box: a player who started the game from a desktop has no
+// terminal to read.
+void Warn(const std::string& text) {
   if (plat::HasBackend())
-    plat::backend().MessageBox(kGameTitle, text);  // also printed on the error stream
+    plat::backend().MessageBox(kGameTitle, text.c_str());  // also printed on the error stream
   else
-    std::fprintf(stderr, "%s\n", text);
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 }  // namespace
@@ -97,28 +169,36 @@ long long LeadingNumber(const char* text, int length) {
 void HiScoreSave() {
   // The file is read only when a game starts, so a program that quits on
   // the title still holds the start-up value: never write less than the
-  // record already stored.
-  int value = hiScore;
+  // record already stored. A score.dat that links to a record is read
+  // through the link, and the rename then puts a file of our own in the
+  // link's place holding at least that record; the file it pointed to is
+  // left as it was.
   int stored = 0;
-  if (StoredHiScore(stored) && stored > value) value = stored;
-  char buffer[kScoreFileSize + 1] = {};
-  std::snprintf(buffer, sizeof buffer, "%d", value);
-  char text[512];
-  if (::mkdir(kScoreFolder, 0755) != 0 && errno != EEXIST) {
-    std::snprintf(text, sizeof text, "The high score could not be saved: cannot create the folder %s (%s).",
-                  kScoreFolder, std::strerror(errno));
-    SaveFailed(text);
+  if (!StoredHiScore(stored)) {
+    Warn("The high score was not saved: " + scoreRefusal + ", and a record that could not be read is not replaced.");
     return;
   }
-  if (!WriteWhole(kScorePath, kScoreFolder, buffer, kScoreFileSize)) {
-    std::snprintf(text, sizeof text, "The high score could not be saved to %s (%s).", kScorePath, std::strerror(errno));
-    SaveFailed(text);
+  const int value = stored > hiScore ? stored : hiScore;
+  char buffer[kScoreFileSize + 1] = {};
+  std::snprintf(buffer, sizeof buffer, "%d", value);
+  if (::mkdir(kScoreFolder, 0755) != 0 && errno != EEXIST) {
+    Warn("The high score could not be saved: " +
+         Failure(std::string("cannot create the folder ") + kScoreFolder, errno) + ".");
+    return;
   }
+  const std::string failed = WriteWhole(kScorePath, kScoreFolder, buffer, kScoreFileSize);
+  if (!failed.empty()) Warn("The high score could not be saved: " + failed + ".");
 }
 
 void HiScoreLoad() {
+  // A refused file was told about when it was refused; every game start
+  // loads, and the player need not hear it again each time.
+  if (!scoreRefusal.empty()) return;
   int value = 0;
-  if (!StoredHiScore(value)) return;
+  if (!StoredHiScore(value)) {
+    Warn(scoreRefusal + ": the high score it holds is not counted, and the file is not replaced while the game runs.");
+    return;
+  }
   // A score reached in this run and not yet saved must not be lost to an
   // older file.
   if (value > hiScore) hiScore = value;
@@ -131,8 +211,8 @@ void ReplayFileSave() {
   if (replayIndex < 0 || replayIndex >= kReplayFrameCount) return;
   char buffer[kReplayFileSize + 1] = {};
   std::snprintf(buffer, sizeof buffer, "%d", replayFrames[replayIndex].bankFrame);
-  if (!WriteWhole(kReplayPath, ".", buffer, kReplayFileSize))
-    std::fprintf(stderr, "The replay could not be saved to %s (%s).\n", kReplayPath, std::strerror(errno));
+  const std::string failed = WriteWhole(kReplayPath, ".", buffer, kReplayFileSize);
+  if (!failed.empty()) std::fprintf(stderr, "The replay could not be saved: %s.\n", failed.c_str());
   ++replayIndex;
 }
 
@@ -140,7 +220,16 @@ void ReplayFileLoad() {
   if (replayIndex < 0 || replayIndex >= kReplayFrameCount) return;
   char buffer[kReplayFileSize];
   int got = 0;
-  if (!ReadStart(kReplayPath, buffer, kReplayFileSize, got)) return;
+  std::string why;
+  switch (ReadStart(kReplayPath, buffer, kReplayFileSize, got, why)) {
+    case ReadResult::Missing:
+      return;
+    case ReadResult::Refused:
+      std::fprintf(stderr, "%s; it is not loaded.\n", why.c_str());
+      return;
+    case ReadResult::Read:
+      break;
+  }
   // The value picks a cell of the ship picture; one that is not a cell is
   // refused and the record keeps its value.
   const long long value = LeadingNumber(buffer, got);

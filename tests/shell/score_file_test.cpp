@@ -1,11 +1,24 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/player/player.h"
+#include "game/player/pools.h"
 #include "game/shell/hud.h"
 #include "game/shell/score_file.h"
 #include "game/shell/state.h"
@@ -32,6 +45,42 @@ class ScoreFiles : public ::testing::Test {
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
+  }
+  // Every entry of a folder, by name, as "name: kind": a regular file as its
+  // text up to the first zero byte and its size ("90000/255"), a link as where
+  // it points.
+  static std::string Listing(const char* folder) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    DIR* d = ::opendir(folder);
+    if (!d) return "(no folder)";
+    while (const dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string path = std::string(folder) + "/" + name;
+      struct stat st;
+      std::string kind = "?";
+      if (::lstat(path.c_str(), &st) != 0) {
+        kind = "gone";
+      } else if (S_ISLNK(st.st_mode)) {
+        char target[256];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        kind = "-> " + std::string(target, n > 0 ? static_cast<size_t>(n) : 0);
+      } else if (S_ISFIFO(st.st_mode)) {
+        kind = "fifo";
+      } else if (S_ISDIR(st.st_mode)) {
+        kind = "folder";
+      } else if (S_ISREG(st.st_mode)) {
+        std::vector<unsigned char> bytes = ReadAll(path.c_str());
+        bytes.push_back(0);
+        kind = std::string(reinterpret_cast<const char*>(bytes.data())) + "/" + std::to_string(st.st_size);
+      }
+      entries.emplace_back(name, kind);
+    }
+    ::closedir(d);
+    std::sort(entries.begin(), entries.end());
+    std::string all;
+    for (const auto& [name, kind] : entries) all += (all.empty() ? "" : "; ") + name + ": " + kind;
+    return all;
   }
   headless::TempFolder dir_{"score", true};
 };
@@ -111,6 +160,180 @@ TEST_F(ScoreFiles, FailedSaveKeepsTheOldFileWhole) {
   std::vector<unsigned char> bytes = ReadAll("SCORE/score.dat");
   ASSERT_EQ(bytes.size(), 255u);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "777");
+}
+
+// What a run of the program did, run in a process of its own: a refused
+// score file stays refused for the rest of the run, and the unreadable case
+// runs as another user.
+struct Alone {
+  int status = -1;  // the child's wait status
+  int result = 0;   // what the body returned
+  std::string err;  // everything it printed on the error stream
+  bool Finished() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+  std::string How() const {
+    if (!WIFSIGNALED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    return std::string("stopped by ") + ::strsignal(WTERMSIG(status)) +
+           (WTERMSIG(status) == SIGALRM ? " (it hung)" : "");
+  }
+};
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDrop = 3;  // the child's exit status when it could not become kNobody
+
+Alone RunAlone(const std::function<int()>& body, bool asNobody = false) {
+  Alone run;
+  int result[2], err[2];
+  if (::pipe(result) != 0 || ::pipe(err) != 0) return run;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(err[1], 2);
+    ::close(err[0]);
+    ::close(result[0]);
+    // A read that waits for ever fails the case instead of holding up the
+    // suite.
+    ::alarm(60);
+    if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(kCannotDrop);
+    const int value = body();
+    const bool sent = ::write(result[1], &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(err[1]);
+  ::close(result[1]);
+  char chunk[512];
+  for (ssize_t n; (n = ::read(err[0], chunk, sizeof chunk)) > 0;) run.err.append(chunk, static_cast<size_t>(n));
+  if (::read(result[0], &run.result, sizeof run.result) != static_cast<ssize_t>(sizeof run.result)) run.result = -1;
+  ::close(err[0]);
+  ::close(result[0]);
+  if (pid > 0) ::waitpid(pid, &run.status, 0);
+  return run;
+}
+
+// The game's own order: the load when a game starts, then the save when the
+// program is left. `between` changes the folder in the meantime.
+Alone LoadThenSave(int before, void (*between)() = nullptr, bool asNobody = false) {
+  return RunAlone(
+      [=] {
+        hiScore = before;
+        HiScoreLoad();
+        const int loaded = hiScore;
+        if (between) between();
+        HiScoreSave();
+        return loaded;
+      },
+      asNobody);
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+const std::string kNotAFile = "SCORE/score.dat could not be read (not a regular file)";
+
+// What is not a record we can read is never replaced: the load keeps this
+// run's score, says so naming the file, and the save says once why it did
+// not save. Links are followed for reading; a dangling one is no record. A
+// failure of the temporary file is reported against its own name.
+TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
+  struct Case {
+    const char* what;
+    void (*make)();  // makes what SCORE/ holds before the run
+    int before;
+    int loaded;
+    std::string after;  // Listing("SCORE") once the run has saved
+    std::string said;   // in every message, which number `messages`
+    int messages;
+    void (*between)() = nullptr;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a FIFO", [] { ::mkfifo("SCORE/score.dat", 0644); },
+       500, 500, "score.dat: fifo", kNotAFile, 2},
+      {"a folder", [] { ::mkdir("SCORE/score.dat", 0755); },
+       500, 500, "score.dat: folder", kNotAFile, 2},
+      {"a link to a device", [] { ::symlink("/dev/null", "SCORE/score.dat"); },
+       500, 500, "score.dat: -> /dev/null", kNotAFile, 2},
+      {"a link to a FIFO", [] { ::mkfifo("SCORE/pipe", 0644); ::symlink("pipe", "SCORE/score.dat"); },
+       500, 500, "pipe: fifo; score.dat: -> pipe", kNotAFile, 2},
+      // Refused for the whole run, even once the way is clear.
+      {"a folder removed before the save", [] { ::mkdir("SCORE/score.dat", 0755); },
+       500, 500, "", kNotAFile, 2, [] { ::rmdir("SCORE/score.dat"); }},
+      {"a stale temporary folder",
+       [] { WriteFile("SCORE/score.dat", "777" + std::string(252, '\0')); ::mkdir("SCORE/score.dat.tmp", 0755); },
+       888, 888, "score.dat: 777/255; score.dat.tmp: folder",
+       "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(EISDIR)) + ")", 1},
+      // The link gives way to a file of our own; what it pointed to stays.
+      {"a link to a record",
+       [] { WriteFile("SCORE/record.dat", "90000"); ::symlink("record.dat", "SCORE/score.dat"); },
+       500, 90000, "record.dat: 90000/5; score.dat: 90000/255", "", 0},
+      {"a dangling link", [] { ::symlink("gone.dat", "SCORE/score.dat"); },
+       500, 500, "score.dat: 500/255", "", 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::mkdir("SCORE", 0755), 0);
+    c.make();
+    const Alone run = LoadThenSave(c.before, c.between);
+    ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+    EXPECT_EQ(run.result, c.loaded);
+    EXPECT_EQ(Listing("SCORE"), c.after);
+    EXPECT_EQ(Lines(run.err), c.messages) << run.err;
+    if (!c.said.empty()) {
+      EXPECT_EQ(Occurrences(run.err, c.said), c.messages) << run.err;
+    }
+    std::filesystem::remove_all("SCORE");
+  }
+}
+
+// The record of a file we may not read is kept, and the player is told: the
+// folder is ours, the file another user's. As root the run drops to another
+// user, whom the file shuts out as it does in a shared installation.
+TEST_F(ScoreFiles, AnUnreadableRecordIsKeptAndNamed) {
+  WriteFile("SCORE/score.dat", "90000");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chmod("SCORE/score.dat", 0600), 0);
+    ASSERT_EQ(::chown(".", kNobody, kNobody), 0);
+    ASSERT_EQ(::chown("SCORE", kNobody, kNobody), 0);
+  } else {
+    ASSERT_EQ(::chmod("SCORE/score.dat", 0), 0);
+    const int fd = ::open("SCORE/score.dat", O_RDONLY);
+    if (fd >= 0) {
+      ::close(fd);
+      GTEST_SKIP() << "this user reads a file of mode 000, and is not root to run as another user";
+    }
+  }
+  const Alone run = LoadThenSave(500, nullptr, root);
+  if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == kCannotDrop)
+    GTEST_SKIP() << "cannot become uid " << kNobody << " to be shut out of the file";
+  ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+  ASSERT_EQ(::chmod("SCORE/score.dat", 0600), 0);
+  EXPECT_EQ(run.result, 500);
+  EXPECT_EQ(Listing("SCORE"), "score.dat: 90000/5");
+  const std::string said = "SCORE/score.dat could not be read (" + std::string(std::strerror(EACCES)) + ")";
+  EXPECT_EQ(Lines(run.err), 2) << run.err;
+  EXPECT_EQ(Occurrences(run.err, said), 2) << run.err;
+}
+
+// The replay file shares the reader: a FIFO there is refused at once, and
+// the record keeps its value.
+TEST_F(ScoreFiles, AReplayFifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("Replay.dat", 0644), 0);
+  const Alone run = RunAlone([] {
+    replayIndex = 40;
+    replayFrames[40].bankFrame = 3;
+    ReplayFileLoad();
+    return static_cast<int>(replayFrames[40].bankFrame);
+  });
+  ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+  EXPECT_EQ(run.result, 3);
+  EXPECT_EQ(run.err, "Replay.dat could not be read (not a regular file); it is not loaded.\n");
 }
 
 TEST(ScoreAdd, OnlyInAGameAndCappedWithTheHighScoreFollowing) {
