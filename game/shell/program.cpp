@@ -18,6 +18,9 @@
 const char* const kGameTitle = "Mok Sela";
 
 namespace {
+// The pictures, and the buffers they are read and decoded through, come to
+// about 14 MB of heap at 640x480 and 17 MB at 800x600.
+constexpr std::size_t kLoadHeapReserve = 24u << 20;
 // What the heap grows by over a whole game once the pictures are loaded
 // (turned bullets and glyphs kept for reuse) is about 2 MB; the reserve
 // leaves room to spare.
@@ -55,6 +58,10 @@ int SingleInstanceCheck(const char* windowName) {
 }
 
 bool ProgramStart(const char* commandLine) {
+  // Faulting in the pools and the heap the pictures load into, in a few
+  // calls, costs a small part of what a trap per page would.
+  plat::FaultInStatics();
+  plat::ReserveHeap(kLoadHeapReserve);
   ShellStateReset();
   if (!SingleInstanceCheck(kGameTitle)) return false;
   std::snprintf(zuSystem::commandLine, sizeof zuSystem::commandLine, "%s", commandLine ? commandLine : "");

@@ -1,6 +1,7 @@
 #include "platform/heap.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -33,6 +34,31 @@ TEST(Heap, AllocationsAfterTheReserveTakeNoPageFaults) {
   const long faults = MinorFaults() - before;
   for (char* block : blocks) std::free(block);
   EXPECT_LT(faults, 16) << "2 MB of new blocks took " << faults << " page faults";
+#endif
+}
+
+// A range faulted in keeps every byte it held and takes no fault when
+// written after; the range here starts and ends inside pages and crosses
+// 2 MB boundaries, with some pages written before and some never.
+TEST(Heap, FaultInKeepsTheBytesAndLeavesNothingToFault) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer faults in its own shadow of every write";
+#else
+  constexpr std::size_t kBytes = 6u << 20;
+  void* map = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  auto* bytes = static_cast<unsigned char*>(map);
+  for (std::size_t i = 0; i < kBytes; i += 3 * 4096 + 100) bytes[i] = static_cast<unsigned char>(i / 4096 + 1);
+  plat::FaultIn(bytes + 100, kBytes - 200);
+  for (std::size_t i = 0; i < kBytes; ++i) {
+    const unsigned char want = i % (3 * 4096 + 100) == 0 ? static_cast<unsigned char>(i / 4096 + 1) : 0;
+    ASSERT_EQ(bytes[i], want) << "byte " << i;
+  }
+  const long before = MinorFaults();
+  for (std::size_t i = 4096; i < kBytes - 4096; i += 4096) bytes[i + 1] = 7;
+  const long faults = MinorFaults() - before;
+  munmap(map, kBytes);
+  EXPECT_LT(faults, 4) << "writing 6 MB faulted in took " << faults << " page faults";
 #endif
 }
 
