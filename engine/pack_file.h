@@ -15,7 +15,7 @@ namespace zuPack {
 
 class PackFile {
  public:
-  explicit PackFile(const std::string& path) : f_(path.empty() ? nullptr : plat::OpenFile(path, "rb")) {
+  explicit PackFile(const std::string& path) : f_(path.empty() ? nullptr : plat::OpenFile(path)) {
     if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
       const long n = std::ftell(f_);
       size_ = n > 0 ? static_cast<uint64_t>(n) : 0;

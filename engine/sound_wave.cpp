@@ -20,7 +20,7 @@ uint32_t Le32(const uint8_t* p) {
 
 class WaveFile {
  public:
-  explicit WaveFile(const char* path) : f_(path ? plat::OpenFile(path, "rb") : nullptr) {
+  explicit WaveFile(const char* path) : f_(path ? plat::OpenFile(path) : nullptr) {
     if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
       long n = std::ftell(f_);
       if (n >= 0) size_ = static_cast<uint64_t>(n);

@@ -117,7 +117,7 @@ void WriteSetting(const char* fileName, int value) {
 
 int ReadSetting(const char* fileName) {
   int value = kSettingDefault;
-  std::FILE* f = plat::OpenFile(SettingPath(fileName), "r");
+  std::FILE* f = plat::OpenFile(SettingPath(fileName));
   if (!f) return value;
   if (std::fscanf(f, "%d", &value) != 1) value = kSettingDefault;
   std::fclose(f);
@@ -129,7 +129,7 @@ void ReadBasePath(const char* fileName) {
   if (!path.empty() && path.back() != '/') path += '/';
   path += fileName ? fileName : "";
   basePath[0] = '\0';
-  std::FILE* f = plat::OpenFile(path, "r");
+  std::FILE* f = plat::OpenFile(path);
   if (!f) return;
   char line[256];
   const bool read = std::fgets(line, sizeof line, f) != nullptr;

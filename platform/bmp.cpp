@@ -1,7 +1,6 @@
 #include "platform/bmp.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
@@ -181,29 +180,6 @@ bool DecodeRgb(const uint8_t* data, size_t size, std::string* error, Start start
   return true;
 }
 
-// The whole file, at most kMaxBmpBytes.
-bool ReadImage(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
-  FILE* f = OpenFile(path, "rb");
-  if (!f) return Fail(error, "cannot open the file");
-  // One read of the whole file into a buffer of its size.
-  struct stat st;
-  if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fclose(f);
-    return Fail(error, "cannot read the file");
-  }
-  if (static_cast<uint64_t>(st.st_size) > kMaxBmpBytes) {
-    std::fclose(f);
-    return Fail(error, "file too large");
-  }
-  bytes.resize(static_cast<size_t>(st.st_size));
-  // A file that shrinks meanwhile is read as far as it goes.
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-  const bool readError = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readError) return Fail(error, "cannot read the file");
-  return true;
-}
-
 }  // namespace
 
 namespace {
@@ -235,14 +211,14 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out, std::string* error
 bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
   out = Bitmap();
   std::vector<uint8_t> bytes;
-  if (!ReadImage(path, bytes, error)) return false;
+  if (!ReadWholeFile(path, kMaxBmpBytes, bytes, error)) return false;
   return DecodeBmp(bytes.data(), bytes.size(), out, error);
 }
 
 bool LoadBmpFileColours(const std::string& path, ColourBitmap& out, std::string* error) {
   out = ColourBitmap();
   std::vector<uint8_t> bytes;
-  if (!ReadImage(path, bytes, error)) return false;
+  if (!ReadWholeFile(path, kMaxBmpBytes, bytes, error)) return false;
   return DecodeTo(bytes.data(), bytes.size(), error, out, [](ColorRef c) { return c; });
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -133,14 +134,44 @@ bool AskFontconfig(const std::string& name, bool japanese, bool bold, bool itali
   return MatchFamily(Cp932ToUtf8(name), bold, italic, japanese, false, out);
 }
 
+std::string FaceName(const LogFont& lf) {
+  size_t len = 0;
+  while (len < sizeof lf.faceName && lf.faceName[len]) ++len;
+  return std::string(lf.faceName, len);
+}
+
+template <size_t N>
+std::string Listed(const char* const (&names)[N], const char* generic) {
+  std::string list;
+  for (const char* n : names) list += std::string(n) + ", ";
+  return list + "then any Japanese " + generic + " face";
+}
+
+// Text that silently fails to appear (the ending's credits) looks like a
+// fault of the game, so the first font that cannot be made says why, once:
+// every later one fails the same way.
+void SayNoFont(const LogFont& lf, const std::string& why) {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  const std::string name = FaceName(lf);
+  std::string looked;
+  if (name == StandardSerifFaceName())
+    looked = Listed(kSerifPreference, "serif");
+  else if (name.empty() || name == StandardSansFaceName())
+    looked = Listed(kSansPreference, "monospace");
+  else
+    looked = "\"" + Cp932ToUtf8(name) + "\" or any face in its place";
+  std::fprintf(stderr, "fonts: no usable font (looked for %s through fontconfig: %s); text is not drawn\n",
+               looked.c_str(), why.c_str());
+}
+
 // The installed fonts do not change while the program runs, so each request
 // asks fontconfig once: the ending creates a font for each of its lines on
 // every frame.
 bool ChooseFace(const LogFont& lf, bool bold, bool italic, FaceChoice& out) {
   if (!FontconfigReady()) return false;
-  size_t len = 0;
-  while (len < sizeof lf.faceName && lf.faceName[len]) ++len;
-  const std::string name(lf.faceName, len);
+  const std::string name = FaceName(lf);
   const bool japanese = lf.charSet == kShiftJisCharset;
   using Request = std::tuple<std::string, bool, bool, bool>;
   static std::map<Request, std::pair<bool, FaceChoice>> chosen;
@@ -263,9 +294,15 @@ std::unique_ptr<Font> CreateFontIndirect(const LogFont& lf) {
   const bool bold = weight >= 600;
   const bool italic = lf.italic != 0;
   FaceChoice choice;
-  if (!ChooseFace(lf, bold, italic, choice)) return nullptr;
+  if (!ChooseFace(lf, bold, italic, choice)) {
+    SayNoFont(lf, FontconfigReady() ? "none found" : "fontconfig cannot start");
+    return nullptr;
+  }
   FT_Face face = OpenFace(choice.file, choice.index);
-  if (!face) return nullptr;
+  if (!face) {
+    SayNoFont(lf, "FreeType cannot open " + choice.file);
+    return nullptr;
+  }
 
   std::unique_ptr<Font> font(new Font());
   font->impl_ = std::make_unique<Font::Impl>();

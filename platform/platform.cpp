@@ -1,12 +1,15 @@
 #include "platform/platform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,12 +102,74 @@ std::string ResolvePath(const std::string& path) {
   return out;
 }
 
-FILE* OpenFile(const std::string& path, const char* mode) {
-  FILE* f = std::fopen(path.c_str(), mode);
-  if (f) return f;
-  std::string resolved = ResolvePath(path);
-  if (resolved == path) return nullptr;
-  return std::fopen(resolved.c_str(), mode);
+namespace {
+
+bool Refuse(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+// Opened without waiting: a pipe with no writer, or a device that waits for
+// one, would otherwise hold the open for ever before fstat could refuse it.
+int OpenWithoutWaiting(const std::string& path) {
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = ::open(path.c_str(), kFlags);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  const std::string resolved = ResolvePath(path);
+  if (resolved == path) return -1;  // errno is still ENOENT
+  return ::open(resolved.c_str(), kFlags);
+}
+
+}  // namespace
+
+FILE* OpenFile(const std::string& path) {
+  const int fd = OpenWithoutWaiting(path);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error) {
+  bytes.clear();
+  const int fd = OpenWithoutWaiting(path);
+  if (fd < 0) return Refuse(error, std::string("cannot open the file (") + std::strerror(errno) + ")");
+  struct stat st;
+  std::string why;
+  if (::fstat(fd, &st) != 0) {
+    why = std::string("cannot read the file (") + std::strerror(errno) + ")";
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    why = "file too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+  } else {
+    // A regular file is read the ordinary way; one that grows meanwhile is
+    // read as far as its size when it was looked at, one that shrinks as
+    // far as it goes.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n == 0) break;
+      if (n > 0) {
+        got += static_cast<size_t>(n);
+      } else if (errno != EINTR) {
+        why = std::string("cannot read the file (") + std::strerror(errno) + ")";
+        break;
+      }
+    }
+    bytes.resize(why.empty() ? got : 0);
+  }
+  ::close(fd);
+  return why.empty() || Refuse(error, why);
 }
 
 std::string Backend::SystemDir() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -184,7 +185,19 @@ void ClearKeys();
 // path component is matched without regard to letter case, as the file
 // system the game was made for did.
 std::string ResolvePath(const std::string& path);
-FILE* OpenFile(const std::string& path, const char* mode);
+// A file from outside opened to read; null unless it is a regular file. The
+// open never waits: a pipe or a device at the name is refused at once
+// instead of holding the program until something writes to it.
+FILE* OpenFile(const std::string& path);
+
+// The whole of a file from outside (a picture, a piece of music, a runner
+// script), named as OpenFile names it. Only a regular file of at most
+// maxBytes is read: a folder, a pipe or a device is refused before anything
+// is read from it (the open itself never waits for a writer), and so is a
+// file larger than any real one of its kind, instead of hanging the program
+// or exhausting its memory. False with *error saying why ("not a regular
+// file", "file too large (…)", …); the caller names the file.
+bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 // Free bytes on the file system holding path (0 when it cannot be asked),
 // and the physical memory available to programs, in bytes.

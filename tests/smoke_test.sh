@@ -5,7 +5,7 @@
 # refuse to run and say why. Then Ctrl+C (SIGINT) and a closed terminal
 # (SIGHUP) end it cleanly too. Every run is left on the title, before any game
 # has read the high-score file, and the record stored there beforehand must
-# survive each ending.
+# survive each ending. Last, a save that cannot be made is told.
 set -u
 bin=$1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -65,4 +65,16 @@ for sig in INT HUP; do
   kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err")"
   stop_with "$sig" "$pid"
 done
+
+# A save that fails is told on the terminal even where no message box can be
+# shown (no display here), and names the file it failed on.
+mkdir SCORE/score.dat.tmp
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+sleep 2
+kill -TERM "$pid"
+wait "$pid"
+grep -q 'could not be saved: cannot create SCORE/score.dat.tmp' "$tmp/err" || fail "a failed save was not told: $(cat "$tmp/err")"
+grep -q 'message box could not be shown' "$tmp/err" || fail "the missing box was not told: $(cat "$tmp/err")"
+[ "$(tr -d '\0' <SCORE/score.dat)" = 123456 ] || fail "a failed save changed the record"
 echo ok

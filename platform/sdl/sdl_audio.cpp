@@ -39,6 +39,48 @@ std::string FindSoundFont(const char* override, const std::vector<std::string>& 
 
 std::string FindSoundFont() { return FindSoundFont(std::getenv("MOKSELA_SOUNDFONT"), SoundFontCandidates()); }
 
+// ---- The synth's messages ----
+
+void SynthLog::Begin(const std::string& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  name_ = name;
+  said_.clear();
+  full_ = false;
+}
+
+std::string SynthLog::Take(Level level, const char* message) {
+  const char* kind = level == Level::Panic ? "panic" : level == Level::Error ? "error" : "warning";
+  std::string text = std::string(kind) + ": " + (message ? message : "");
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (full_ || said_.count(text)) return "";
+  const std::string where = "music: " + (name_.empty() ? std::string() : name_ + ": ");
+  if (said_.size() == kMaxDistinct) {
+    full_ = true;
+    return where + "further messages of the synth are not shown\n";
+  }
+  said_.insert(text);
+  return where + "fluidsynth " + text + "\n";
+}
+
+namespace {
+
+// FluidSynth's log functions are the process's own, not a synth's: one log
+// serves every synth the process makes (the game makes one).
+SynthLog& TheSynthLog() {
+  static SynthLog log;
+  return log;
+}
+
+void PrintSynthMessage(int level, const char* message, void* log) {
+  const SynthLog::Level kind = level == FLUID_PANIC ? SynthLog::Level::Panic
+                               : level == FLUID_ERR ? SynthLog::Level::Error
+                                                    : SynthLog::Level::Warning;
+  const std::string line = static_cast<SynthLog*>(log)->Take(kind, message);
+  if (!line.empty()) std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace
+
 // ---- The MIDI synth ----
 
 struct MidiSynth::Impl {
@@ -46,10 +88,10 @@ struct MidiSynth::Impl {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
-  std::vector<char> piece;  // the open file's bytes; empty when nothing is open
-  bool notify = false;      // a play is under way whose end must be told
-  std::thread loader;       // reads the soundfont after BeginLoading
-  std::string pendingFont;  // the soundfont Start named, until its load begins
+  std::vector<uint8_t> piece;  // the open file's bytes; empty when nothing is open
+  bool notify = false;         // a play is under way whose end must be told
+  std::thread loader;          // reads the soundfont after BeginLoading
+  std::string pendingFont;     // the soundfont Start named, until its load begins
   int pendingRate = 0;
   int totalTicks = 0;  // the open piece's length, once known
 
@@ -103,8 +145,10 @@ MidiSynth::~MidiSynth() {
 }
 
 // Settings, synth and soundfont; null (with a message) when either fails.
-// Runs on the loading thread; touches nothing shared.
+// Runs on the loading thread; touches nothing shared but the synth's log,
+// which locks for itself.
 void MidiSynth::Impl::Load(int rate, const std::string& soundFont) {
+  TheSynthLog().Begin(soundFont);
   fluid_settings_t* s = new_fluid_settings();
   if (!s) return;
   fluid_settings_setnum(s, "synth.sample-rate", rate);
@@ -150,10 +194,11 @@ bool MidiSynth::Start(int rate, const std::string& soundFont) {
     std::fprintf(stderr, "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n");
     return false;
   }
-  // Only real trouble goes to the terminal.
+  // Only trouble goes to the terminal, each message once for its piece.
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN})
+    fluid_set_log_function(level, &PrintSynthMessage, &TheSynthLog());
   // Reading the soundfont takes a tenth of a second and keeps several cores
   // busy, and no music plays before a stage starts: it is read beside the
   // title once BeginLoading is called (after the first frame is shown)
@@ -172,14 +217,15 @@ bool MidiSynth::Started() const {
 }
 
 bool MidiSynth::Open(const std::string& path) {
-  std::vector<char> bytes;
-  if (FILE* f = OpenFile(path, "rb")) {
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-    std::fclose(f);
-  }
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (ReadWholeFile(path, kMaxMidiBytes, bytes, &why) &&
+      (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0))
+    why = "not a MIDI file";
+  if (!why.empty())
+    std::fprintf(stderr, "music: cannot play %s: %s; going on without this piece\n", path.c_str(), why.c_str());
   impl_->WaitLoaded();
+  TheSynthLog().Begin(path);
   std::lock_guard<std::mutex> lock(impl_->mutex);
   if (impl_->player) {
     delete_fluid_player(impl_->player);
@@ -188,7 +234,7 @@ bool MidiSynth::Open(const std::string& path) {
   impl_->notify = false;
   impl_->piece.clear();
   if (impl_->synth) fluid_synth_system_reset(impl_->synth);
-  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return false;
+  if (!why.empty()) return false;
   impl_->piece = std::move(bytes);
   return impl_->NewPlayer();
 }

@@ -3,7 +3,10 @@
 // mixer as its music. Used by the SDL backend only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,35 @@ std::string FindSoundFont();
 // The same from a given override (null or "" for none) and candidate list.
 std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates);
 const std::vector<std::string>& SoundFontCandidates();
+
+// Largest MIDI file read: real pieces are tens of kilobytes.
+constexpr size_t kMaxMidiBytes = 16u * 1024 * 1024;
+
+// What the synth says, for the terminal: each distinct message once for the
+// piece it concerns, after the piece's name. A fault the player meets on
+// every block of samples (a malformed piece it keeps failing to read) would
+// otherwise print fifty lines a second for as long as the piece is on.
+// Safe to use from any thread: the synth speaks from the audio thread too.
+class SynthLog {
+ public:
+  // Distinct messages kept for one piece; past them one last line says that
+  // the rest are not shown.
+  static constexpr size_t kMaxDistinct = 32;
+
+  // A new piece (or the soundfont, while it loads): what was said about the
+  // one before may be said again.
+  void Begin(const std::string& name);
+  enum class Level { Panic, Error, Warning };
+  // The line to print for a message of the synth, newline included; "" when
+  // it was already said for this piece.
+  std::string Take(Level level, const char* message);
+
+ private:
+  std::mutex mutex_;
+  std::string name_;
+  std::set<std::string> said_;
+  bool full_ = false;
+};
 
 // One MIDI piece on a FluidSynth synth. Every call is safe against the audio
 // thread, which renders the synth through RenderInto.
@@ -36,8 +68,10 @@ class MidiSynth {
   void BeginLoading();
   bool Started() const;
 
-  // Reads the piece (exact name first, then any letter case). False when it
-  // cannot be read or is no MIDI file.
+  // Reads the piece (exact name first, then any letter case): a regular file
+  // of at most kMaxMidiBytes. False, with a line on the terminal naming the
+  // file and why, when it cannot be read or is no MIDI file; the synth then
+  // stays silent until the next piece.
   bool Open(const std::string& path);
   bool SeekStart();
   bool Play();

@@ -321,9 +321,11 @@ class SdlBackend : public Backend {
     if (window_) SDL_WarpMouseInWindow(window_, x, y);
   }
 
+  // The text goes to the terminal first, whether or not a box can be shown
+  // (a desktop without the helper SDL needs for one gives none).
   void MessageBox(const char* caption, const char* text) override {
     std::fprintf(stderr, "[%s] %s\n", caption, text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, window_);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, window_) != 0) BoxNotShown("");
   }
 
   bool AskYesNo(const char* caption, const char* text) override {
@@ -334,8 +336,15 @@ class SdlBackend : public Backend {
     };
     const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, window_, caption, text, 2, buttons, nullptr};
     int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) return false;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+      BoxNotShown("; taken as No");
+      return false;
+    }
     return pressed == 1;
+  }
+
+  static void BoxNotShown(const char* outcome) {
+    std::fprintf(stderr, "(the message box could not be shown: %s%s)\n", SDL_GetError(), outcome);
   }
 
   bool AcquireInstanceLock(const std::string& name) override {

@@ -1,5 +1,7 @@
 // The headless runner's script reader on arbitrary text: it accepts or names
-// the faulty line, and every command it accepts has a known name.
+// the faulty line, every command it accepts has a known name, and every value
+// it lets `set` write is a number within the limit.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto known = [](const std::string& w) { return FindWord(w) != nullptr; };
   if (headless::ParseScript(text, known, commands, error)) {
-    for (const auto& c : commands)
+    for (const auto& c : commands) {
       if (c.name.empty() || c.pass < 0) std::abort();
+      if (c.name == "set" && !(std::fabs(std::strtod(c.args[1].c_str(), nullptr)) <= headless::kSetLimit)) std::abort();
+    }
   } else if (error.empty()) {
     std::abort();
   }

@@ -27,6 +27,50 @@ expect_status 2 "$bin" --script "$tmp/none.txt"
 printf '3 set score many\n' >"$tmp/set.txt"
 expect_status 2 "$bin" --script "$tmp/set.txt" --frames 10
 
+# A script that is no regular file within 16 MB is refused before the run,
+# naming it and why; nothing waits on a pipe or reads a device for ever.
+mkdir "$tmp/folder"
+mkfifo "$tmp/pipe"
+truncate -s 17M "$tmp/huge.txt"
+printf '0 quit\n' >"$tmp/locked.txt"
+chmod 000 "$tmp/locked.txt"
+while IFS='|' read -r path why; do
+  [ "$path" = "$tmp/locked.txt" ] && [ "$(id -u)" = 0 ] && continue # the superuser reads it regardless
+  expect_status 2 timeout 20 "$bin" --script "$path" --frames 5
+  grep -qF "moksela-headless: cannot read script $path: $why" "$tmp/err" || fail "no message for $path: $(cat "$tmp/err")"
+done <<CASES
+$tmp/folder|not a regular file
+$tmp/pipe|not a regular file
+/dev/zero|not a regular file
+$tmp/huge.txt|file too large (17825792 bytes, at most 16777216)
+$tmp/none.txt|cannot open the file (No such file or directory)
+$tmp/locked.txt|cannot open the file (Permission denied)
+CASES
+
+# set takes numbers within -1000000000..1000000000 only: beyond them a
+# counter of the game could overflow. The line is named.
+for value in 2147483647 1000000001 -1000000001 1e10 inf nan; do
+  printf '# stage frame\n100 set stageFrame %s\n' "$value" >"$tmp/range.txt"
+  expect_status 2 "$bin" --script "$tmp/range.txt" --frames 5
+  grep -qF "line 2: set takes a number within -1000000000..1000000000: $value" "$tmp/err" ||
+    fail "no message for set $value: $(cat "$tmp/err")"
+done
+# At the limits the game plays on in flight, its counters counting from
+# there without overflowing (the sanitizer build stops at any overflow).
+cat >"$tmp/limits.txt" <<'S'
+5 press 13
+30 press 79
+40 press 112
+100 set stageFrame 1000000000
+100 set bombStock 1000000000
+100 set score 1000000000
+100 set hiScore 1000000000
+100 set lives 1000000000
+100 down 90
+S
+expect_status 0 "$bin" --script "$tmp/limits.txt" --frames 400 --print "stageFrame score"
+grep -Eq '^pass=400 stageFrame=[0-9]+ score=[0-9]+$' "$tmp/out" || fail "the run did not end in flight: $(cat "$tmp/out")"
+
 # A normal run completes with 0 and prints the default words at the end.
 expect_status 0 "$bin" --frames 30
 grep -q '^pass=30 sceneState=1 score=0 hiScore=' "$tmp/out" || fail "unexpected final line: $(cat "$tmp/out")"

@@ -52,6 +52,16 @@ TEST(Script, RefusesMalformedLines) {
       {"0 joy 70000 0 0\n", "line 1: joy takes X Y BUTTONS (0..65535) or none"},
       {"0 active 2\n", "line 1: active takes 0 or 1"},
       {"0 move 1\n", "line 1: wrong number of arguments for move"},
+      // Values a counter could overflow from, or no number at all.
+      {"0 set score 1000000001\n", "line 1: set takes a number within -1000000000..1000000000: 1000000001"},
+      {"\n\n0 set score -1000000001\n", "line 3: set takes a number within -1000000000..1000000000: -1000000001"},
+      {"0 set score 2147483647\n", "line 1: set takes a number within -1000000000..1000000000: 2147483647"},
+      {"0 set score 0x7fffffff\n", "line 1: set takes a number within -1000000000..1000000000: 0x7fffffff"},
+      {"0 set score 1e10\n", "line 1: set takes a number within -1000000000..1000000000: 1e10"},
+      {"0 set score inf\n", "line 1: set takes a number within -1000000000..1000000000: inf"},
+      {"0 set score -inf\n", "line 1: set takes a number within -1000000000..1000000000: -inf"},
+      {"0 set score nan\n", "line 1: set takes a number within -1000000000..1000000000: nan"},
+      {"0 set score 12many\n", "line 1: set takes a number within -1000000000..1000000000: 12many"},
   };
   for (const auto& c : cases) {
     std::vector<headless::Command> cmds;
@@ -59,6 +69,17 @@ TEST(Script, RefusesMalformedLines) {
     EXPECT_FALSE(headless::ParseScript(c.text, Known, cmds, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(Script, SetTakesNumbersUpToTheLimitEitherWay) {
+  std::vector<headless::Command> cmds;
+  std::string error;
+  ASSERT_TRUE(
+      headless::ParseScript("0 set score 1000000000\n0 set score -1000000000\n0 set score -1e9\n"
+                            "0 set score 0\n0 set score 2.5\n",
+                            Known, cmds, error))
+      << error;
+  EXPECT_EQ(cmds.size(), 5u);
 }
 
 TEST(Options, ParsesAndRefuses) {

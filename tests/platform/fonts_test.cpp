@@ -1,14 +1,18 @@
 // Glyphs asked again come from the font layer's cache: they must be the very
 // glyphs FreeType gave the first time, and never those of another size, style
-// or rotation of the same face.
+// or rotation of the same face. A system without fonts says so once.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/fonts.h"
+#include "tools/headless/harness.h"
 
 namespace {
 
@@ -64,6 +68,35 @@ TEST(FontGlyphs, AskedAgainTheSameAndNeverAnotherSizesOrTurnsGlyph) {
     // Asked again, in the other order, each kind gets its own glyph back.
     for (size_t k = first.size(); k-- > 0;) EXPECT_EQ(Render(kinds[k], code), first[k]) << "kind " << k;
   }
+}
+
+// With no font on the system, no text can be drawn (the ending's credits
+// vanish): the first font asked for says so on the error stream, naming what
+// was looked for, and the many asked for after it add nothing.
+TEST(NoFont, SaidOnceNamingWhatWasLookedFor) {
+  // A process of its own, whose fontconfig starts with a set-up that lists
+  // no font folder at all.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  headless::TempFolder folder("nofont");
+  const std::string conf = folder.Dir() + "fonts.conf";
+  std::FILE* f = std::fopen(conf.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", f);
+  std::fclose(f);
+  plat::LogFont serif = Describe(16, 400, 0, 0);
+  std::strcpy(serif.faceName, plat::StandardSerifFaceName().c_str());
+  EXPECT_EXIT(
+      {
+        ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+        int made = 0;
+        for (int i = 0; i < 3; ++i) made += plat::CreateFontIndirect(Describe(16 + i, 400, 0, 0)) != nullptr;
+        made += plat::CreateFontIndirect(serif) != nullptr;
+        std::exit(made);
+      },
+      ::testing::ExitedWithCode(0),
+      ::testing::MatchesRegex("fonts: no usable font \\(looked for VL Gothic, IPAGothic, Noto Sans Mono CJK JP, "
+                              "then any Japanese monospace face through fontconfig: none found\\); "
+                              "text is not drawn\n"));
 }
 
 }  // namespace

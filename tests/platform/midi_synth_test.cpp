@@ -1,7 +1,9 @@
-// The real sequencer without a device: the soundfont lookup, and a short
-// piece rendered through the synth into a mixer, with its end noticed once.
+// The real sequencer without a device: the soundfont lookup, a short piece
+// rendered through the synth into a mixer with its end noticed once, pieces
+// that cannot be read, and what the synth says about a malformed one.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -56,6 +58,19 @@ std::vector<uint8_t> Chord(int ticks) {
                            static_cast<uint8_t>(n)});
   file.insert(file.end(), track.begin(), track.end());
   return file;
+}
+
+// A piece whose one chunk is no track and gives a length that the reader
+// takes as a step back past the start of the file: the player fails to read
+// it again on every block it renders.
+std::vector<uint8_t> Malformed() {
+  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'J', 'U', 'N', 'K', 0x80, 0, 0, 0, 0, 0};
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
 }
 
 double Rms(const std::vector<int16_t>& s) {
@@ -123,6 +138,105 @@ TEST_F(Synth, AStoppedOrMissingPieceTellsNothingAndFallsSilent) {
   EXPECT_FALSE(synth_.Play());
   EXPECT_FALSE(synth_.Open(TempFile(folder_, "not.mid", {'R', 'I', 'F', 'F'})));
   EXPECT_LT(Rms(Render(0.2)), 1.0);
+}
+
+// A piece that cannot be read is refused at once, with one line naming it
+// and why, whatever stands at its name; nothing waits on a pipe and nothing
+// tries to hold a runaway file in memory.
+TEST(MidiPiece, AnUnreadablePieceIsRefusedWithItsNameAndWhy) {
+  headless::TempFolder folder("pieces");
+  const std::string fifo = folder.Dir() + "pipe.mid", huge = folder.Dir() + "huge.mid";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::truncate(TempFile(folder, "huge.mid", Chord(480)).c_str(), 4LL << 30), 0);  // sparse
+  const std::string folderPath = folder.Dir() + "MIDI";
+  ASSERT_EQ(::mkdir(folderPath.c_str(), 0755), 0);
+  struct Case {
+    std::string path, why;
+  } cases[] = {
+      {huge, "file too large (4294967296 bytes, at most 16777216)"},
+      {fifo, "not a regular file"},
+      {folderPath, "not a regular file"},
+      {TempFile(folder, "riff.mid", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0}), "not a MIDI file"},
+  };
+  ::alarm(20);  // an open that waits for the pipe's writer ends the test here
+  plat::MidiSynth synth;
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(synth.Open(c.path)) << c.path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "music: cannot play " + c.path + ": " + c.why + "; going on without this piece\n");
+    EXPECT_FALSE(synth.Play());
+  }
+  ::alarm(0);
+}
+
+TEST(SynthLog, EachDistinctMessageOncePerPieceAfterItsName) {
+  using Level = plat::SynthLog::Level;
+  plat::SynthLog log;
+  log.Begin("MIDI/LUVA1.MID");
+  const struct {
+    Level level;
+    const char* message;
+    const char* line;
+  } first[] = {
+      {Level::Error, "Failed to seek position in file",
+       "music: MIDI/LUVA1.MID: fluidsynth error: Failed to seek position in file\n"},
+      {Level::Error, "Failed to seek position in file", ""},
+      {Level::Warning, "Failed to seek position in file",
+       "music: MIDI/LUVA1.MID: fluidsynth warning: Failed to seek position in file\n"},
+      {Level::Panic, "out of memory", "music: MIDI/LUVA1.MID: fluidsynth panic: out of memory\n"},
+      {Level::Error, "Failed to seek position in file", ""},
+      {Level::Panic, "out of memory", ""},
+  };
+  for (const auto& c : first) EXPECT_EQ(log.Take(c.level, c.message), c.line) << c.message;
+  // The next piece may have the same fault: it is told again, under its name.
+  log.Begin("MIDI/LUVA2.MID");
+  EXPECT_EQ(log.Take(Level::Error, "Failed to seek position in file"),
+            "music: MIDI/LUVA2.MID: fluidsynth error: Failed to seek position in file\n");
+  EXPECT_EQ(log.Take(Level::Error, "Failed to seek position in file"), "");
+}
+
+TEST(SynthLog, MessagesPastTheBoundEndInOneLineUntilTheNextPiece) {
+  using Level = plat::SynthLog::Level;
+  plat::SynthLog log;
+  log.Begin("a.mid");
+  auto message = [](size_t i) { return "fault at tick " + std::to_string(i); };
+  for (size_t i = 0; i < plat::SynthLog::kMaxDistinct; ++i)
+    EXPECT_NE(log.Take(Level::Error, message(i).c_str()), "") << i;
+  EXPECT_EQ(log.Take(Level::Error, message(plat::SynthLog::kMaxDistinct).c_str()),
+            "music: a.mid: further messages of the synth are not shown\n");
+  EXPECT_EQ(log.Take(Level::Error, message(plat::SynthLog::kMaxDistinct + 1).c_str()), "");
+  EXPECT_EQ(log.Take(Level::Error, message(0).c_str()), "");
+  log.Begin("b.mid");
+  EXPECT_EQ(log.Take(Level::Error, message(0).c_str()), "music: b.mid: fluidsynth error: fault at tick 0\n");
+}
+
+TEST_F(Synth, AMalformedPieceSaysEachFaultOnceWhileItIsOn) {
+  const std::string bad = TempFile(folder_, "bad.mid", Malformed());
+  testing::internal::CaptureStderr();
+  synth_.Open(bad);
+  synth_.SeekStart();
+  synth_.Play();
+  // Three seconds of frames, the piece looped as the game loops its music:
+  // the player fails at once, tells the end, and is started over.
+  for (int frame = 0; frame < 180; ++frame) {
+    Render(1.0 / 60);
+    if (synth_.TakeFinished()) {
+      synth_.SeekStart();
+      synth_.Play();
+    }
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Count(said, "Failed to seek position in file"), 1u) << said;
+  EXPECT_EQ(Count(said, "music: " + bad + ": fluidsynth error: Failed to seek position in file\n"), 1u) << said;
+  // Every line the synth printed is one of its own, under the piece's name.
+  EXPECT_EQ(Count(said, "\n"), Count(said, "music: " + bad + ": ")) << said;
+
+  // A good piece after it plays as usual.
+  ASSERT_TRUE(synth_.Open(piece_));
+  ASSERT_TRUE(synth_.SeekStart());
+  ASSERT_TRUE(synth_.Play());
+  EXPECT_GT(Rms(Render(0.4)), 300.0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "game/shell/program.h"
 #include "game/shell/registry.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "platform/surface.h"
 #include "tools/headless/harness.h"
 #include "tools/headless/script.h"
@@ -141,15 +141,13 @@ int Run(const Options& opt) {
 
   std::vector<Command> script;
   if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
-      std::fprintf(stderr, "moksela-headless: cannot read script %s\n", opt.script.c_str());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!plat::ReadWholeFile(opt.script, kMaxScriptBytes, bytes, &error)) {
+      std::fprintf(stderr, "moksela-headless: cannot read script %s: %s\n", opt.script.c_str(), error.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!ParseScript(text.str(), KnownWord, script, error)) {
+    if (!ParseScript(std::string(bytes.begin(), bytes.end()), KnownWord, script, error)) {
       std::fprintf(stderr, "moksela-headless: %s: %s\n", opt.script.c_str(), error.c_str());
       return 2;
     }

@@ -31,6 +31,16 @@ const Shape kShapes[] = {
     {"print", 1, -1}, {"dump", 1, 1}, {"quit", 0, 0},     {"midi-done", 0, 0}, {"close", 0, 0},
 };
 
+// A number of any kind (whether it suits the word is the word's own
+// business when it is set) whose magnitude is at most kSetLimit.
+bool WithinSetLimit(const std::string& s) {
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  // Written so that a NaN fails too.
+  return end != s.c_str() && *end == '\0' && v >= -static_cast<double>(kSetLimit) &&
+         v <= static_cast<double>(kSetLimit);
+}
+
 // Checks the arguments of one command; returns an empty string when fine.
 std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&)) {
   long v;
@@ -51,6 +61,8 @@ std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&)) {
   } else if (c.name == "set") {
     if (IsRunnerWord(a[0])) return a[0] + " cannot be set";
     if (!knownWord(a[0])) return "unknown word: " + a[0];
+    if (!WithinSetLimit(a[1]))
+      return "set takes a number within -" + std::to_string(kSetLimit) + ".." + std::to_string(kSetLimit) + ": " + a[1];
   } else if (c.name == "print") {
     for (const auto& w : a)
       if (!knownWord(w) && !IsRunnerWord(w)) return "unknown word: " + w;

@@ -1,12 +1,23 @@
 // The script language of moksela-headless: one command a line,
 // `<pass> <command> [args]`, run before that pass; `#` starts a comment.
+//
+// `set WORD VALUE` takes a number within -kSetLimit..kSetLimit (so never an
+// infinity or NaN): the score stops at 999,999,999 and the game's counters
+// grow by a step a pass, so no counter set within it can overflow during a
+// run, while every value the game itself holds in its counters fits.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace headless {
+
+// Largest script file read: scripts are small text.
+constexpr size_t kMaxScriptBytes = 16u * 1024 * 1024;
+// Largest magnitude `set` takes.
+constexpr long kSetLimit = 1000000000L;
 
 struct Command {
   int line = 0;
