@@ -6,11 +6,11 @@
 //
 // The game allocates as it loads and plays: pictures and the buffers they are
 // read through, and while playing a bullet turned to a new angle is kept as a
-// small picture, a glyph is kept once drawn. ReserveHeap, called once before
-// the pictures are loaded, faults the given amount of heap in, and keeps the
-// allocator from handing freed memory back to the system or taking large
-// blocks from fresh mappings, so that the loads and every later allocation
-// reuse pages already in.
+// small picture, a glyph is kept once drawn. ReserveHeap, called before the
+// pictures are loaded and again after them, faults the given amount of heap
+// in, and keeps the allocator from handing freed memory back to the system
+// or taking large blocks from fresh mappings, so that the loads and every
+// later allocation reuse pages already in.
 //
 // The pools, tables and the replay buffer are static; FaultInStatics faults
 // all of the program's static data in, so that no frame is the first to write

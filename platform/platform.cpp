@@ -120,40 +120,59 @@ int OpenWithoutWaiting(const std::string& path) {
   return ::open(resolved.c_str(), kFlags);
 }
 
-}  // namespace
+const char kNotRegular[] = "not a regular file";
 
-FILE* OpenFile(const std::string& path) {
+// A regular file opened to read without waiting, then set back to ordinary
+// reads; -1 otherwise, with why in the system's words or kNotRegular, and
+// errno ENOENT only when nothing stands at the name.
+int OpenRegular(const std::string& path, struct stat& st, std::string& why) {
   const int fd = OpenWithoutWaiting(path);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fd < 0) {
+    const int error = errno;
+    why = std::strerror(error);
+    errno = error;
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0)
+    why = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode))
+    why = kNotRegular;
+  if (!why.empty()) {
     ::close(fd);
     errno = EINVAL;
-    return nullptr;
+    return -1;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  FILE* f = ::fdopen(fd, "rb");
-  if (!f) ::close(fd);
+  return fd;
+}
+
+}  // namespace
+
+FILE* OpenFile(const std::string& path, std::string* why) {
+  struct stat st;
+  std::string reason;
+  const int fd = OpenRegular(path, st, reason);
+  FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+  if (fd >= 0 && !f) {
+    reason = std::strerror(errno);
+    ::close(fd);
+    errno = EINVAL;
+  }
+  if (!f && why) *why = reason;
   return f;
 }
 
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error) {
   bytes.clear();
-  const int fd = OpenWithoutWaiting(path);
-  if (fd < 0) return Refuse(error, std::string("cannot open the file (") + std::strerror(errno) + ")");
   struct stat st;
   std::string why;
-  if (::fstat(fd, &st) != 0) {
-    why = std::string("cannot read the file (") + std::strerror(errno) + ")";
-  } else if (!S_ISREG(st.st_mode)) {
-    why = "not a regular file";
-  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+  const int fd = OpenRegular(path, st, why);
+  if (fd < 0) return Refuse(error, why == kNotRegular ? why : "cannot open the file (" + why + ")");
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
     why = "file too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
   } else {
-    // A regular file is read the ordinary way; one that grows meanwhile is
-    // read as far as its size when it was looked at, one that shrinks as
-    // far as it goes.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A file that grows meanwhile is read as far as its size when it was
+    // looked at, one that shrinks as far as it goes.
     bytes.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < bytes.size()) {

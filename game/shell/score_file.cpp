@@ -83,39 +83,24 @@ std::string WriteWhole(const char* path, const char* folder, const char* bytes, 
 
 enum class ReadResult { Read, Missing, Refused };
 
-// Reads up to `limit` bytes from the start of a regular file. Only a name
-// that does not exist (a dangling link included) is Missing; whatever else
-// stops the read is Refused, with `why` naming the file and the reason. The
-// open does not wait: a FIFO or a device opens at once and is turned down by
-// its kind, where a plain open of a FIFO waits for a writer for ever.
+// Reads up to `limit` bytes from the start of a regular file, opened as every
+// file from outside is (a FIFO or a device is turned down at once, where a
+// plain open of a FIFO waits for a writer for ever). Only a name that does
+// not exist (a dangling link included) is Missing; whatever else stops the
+// read is Refused, with `why` naming the file and the reason.
 ReadResult ReadStart(const char* path, char* buffer, int limit, int& got, std::string& why) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
+  std::string reason;
+  std::FILE* f = plat::OpenFile(path, &reason);
+  if (!f) {
     if (errno == ENOENT) return ReadResult::Missing;
-    why = Failure(std::string(path) + " could not be read", errno);
+    why = std::string(path) + " could not be read (" + reason + ")";
     return ReadResult::Refused;
   }
-  int error = 0;
-  struct stat st;
-  if (::fstat(fd, &st) != 0) error = errno;
-  const bool regular = error == 0 && S_ISREG(st.st_mode);
-  got = 0;
-  while (regular && error == 0 && got < limit) {
-    const ssize_t n = ::read(fd, buffer + got, static_cast<size_t>(limit - got));
-    if (n > 0)
-      got += static_cast<int>(n);
-    else if (n == 0)
-      break;
-    else if (errno != EINTR)
-      error = errno;
-  }
-  ::close(fd);
+  got = static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(limit), f));
+  const int error = std::ferror(f) ? errno : 0;
+  std::fclose(f);
   if (error != 0) {
     why = Failure(std::string(path) + " could not be read", error);
-    return ReadResult::Refused;
-  }
-  if (!regular) {
-    why = std::string(path) + " could not be read (not a regular file)";
     return ReadResult::Refused;
   }
   return ReadResult::Read;

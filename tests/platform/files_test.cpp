@@ -85,7 +85,11 @@ TEST_F(Files, WholeFileRefusesAnythingButARegularFileWithinTheBound) {
     EXPECT_TRUE(bytes.empty()) << c.path;
     // The readers that go through a file bit by bit (sounds, packs,
     // settings) open it the same way.
-    if (c.why == "not a regular file") EXPECT_EQ(plat::OpenFile(c.path), nullptr) << c.path;
+    if (c.why == "not a regular file") {
+      std::string openWhy;
+      EXPECT_EQ(plat::OpenFile(c.path, &openWhy), nullptr) << c.path;
+      EXPECT_EQ(openWhy, c.why) << c.path;
+    }
   }
   ::alarm(0);
 }

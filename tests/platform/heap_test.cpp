@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <vector>
 
-namespace {
+#include "tests/page_faults.h"
 
-long MinorFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
-}
+namespace {
 
 // Small blocks allocated and written after the reserve land on pages already
 // faulted in. Without it, 2 MB of 3 KB pictures take about one fault a page.

@@ -1,20 +1,14 @@
 // After start-up, the memory the game fills as it plays is already faulted
 // in: no frame is the first to write a page of it.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstring>
 
 #include "game/player/pools.h"
 #include "tests/game_fixture.h"
+#include "tests/page_faults.h"
 
 namespace {
-
-long MinorFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
-}
 
 using PageFaults = GameTest;
 
