@@ -116,7 +116,10 @@ int OpenWithoutWaiting(const std::string& path) {
   const int fd = ::open(path.c_str(), kFlags);
   if (fd >= 0 || errno != ENOENT) return fd;
   const std::string resolved = ResolvePath(path);
-  if (resolved == path) return -1;  // errno is still ENOENT
+  if (resolved == path) {
+    errno = ENOENT;  // the search may have left its own
+    return -1;
+  }
   return ::open(resolved.c_str(), kFlags);
 }
 
