@@ -27,20 +27,63 @@ bool Exists(const std::string& p) {
 }
 
 // Finds the entry of `dir` whose name equals `name` ignoring case; the exact
-// name wins when both exist.
-bool MatchEntry(const std::string& dir, const std::string& name, std::string& found) {
+// name wins when both exist. 0 with `found` set, ENOENT when no entry
+// matches, or why the folder could not be listed.
+int MatchEntry(const std::string& dir, const std::string& name, std::string& found) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return false;
-  bool ok = false;
+  if (!d) return errno;
+  int result = ENOENT;
   while (dirent* e = ::readdir(d)) {
     if (::strcasecmp(e->d_name, name.c_str()) == 0) {
       found = e->d_name;
-      ok = true;
+      result = 0;
       if (found == name) break;
     }
   }
   ::closedir(d);
-  return ok;
+  return result;
+}
+
+// Where a name was looked for in another letter case: what stands on disk,
+// or why it could not be found. A folder that could not be listed is not a
+// name that is missing: nobody looked in it.
+struct Resolved {
+  std::string path;      // the name as found; the name as asked when not found
+  int error = 0;         // 0, ENOENT when no spelling matches, or why a folder could not be listed
+  std::string unlisted;  // that folder, when it exists and could not be listed
+};
+
+Resolved Resolve(const std::string& path) {
+  if (path.empty() || Exists(path)) return {path, 0, {}};
+  std::string out;
+  size_t pos = 0;
+  if (path[0] == '/') {
+    out = "/";
+    pos = 1;
+  }
+  while (pos <= path.size()) {
+    size_t slash = path.find('/', pos);
+    if (slash == std::string::npos) slash = path.size();
+    std::string part = path.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (part.empty()) continue;
+    std::string candidate = out + part;
+    if (!Exists(candidate)) {
+      std::string found;
+      if (const int error = MatchEntry(out, part, found); error != 0) {
+        std::string folder = out.empty() ? "." : out;
+        if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        // A component that is a file where a folder should be is said as
+        // an open of the exact name would say it.
+        const bool looked = error == ENOENT || error == ENOTDIR;
+        return {path, error, looked ? std::string() : folder};
+      }
+      candidate = out + found;
+    }
+    out = candidate;
+    if (slash < path.size()) out += '/';
+  }
+  return {out, 0, {}};
 }
 }  // namespace
 
@@ -76,31 +119,7 @@ void ClearKeys() {
   for (bool& k : keys) k = false;
 }
 
-std::string ResolvePath(const std::string& path) {
-  if (path.empty() || Exists(path)) return path;
-  std::string out;
-  size_t pos = 0;
-  if (path[0] == '/') {
-    out = "/";
-    pos = 1;
-  }
-  while (pos <= path.size()) {
-    size_t slash = path.find('/', pos);
-    if (slash == std::string::npos) slash = path.size();
-    std::string part = path.substr(pos, slash - pos);
-    pos = slash + 1;
-    if (part.empty()) continue;
-    std::string candidate = out + part;
-    if (!Exists(candidate)) {
-      std::string found;
-      if (!MatchEntry(out, part, found)) return path;  // nothing matches: keep the name as asked
-      candidate = out + found;
-    }
-    out = candidate;
-    if (slash < path.size()) out += '/';
-  }
-  return out;
-}
+std::string ResolvePath(const std::string& path) { return Resolve(path).path; }
 
 namespace {
 
@@ -111,16 +130,21 @@ bool Refuse(std::string* error, const std::string& why) {
 
 // Opened without waiting: a pipe with no writer, or a device that waits for
 // one, would otherwise hold the open for ever before fstat could refuse it.
-int OpenWithoutWaiting(const std::string& path) {
+// A name missing as written is looked for in any letter case; -1 with errno
+// ENOENT only when no spelling of it stands anywhere, and `why` set when a
+// folder on the way could not be searched.
+int OpenWithoutWaiting(const std::string& path, std::string& why) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   const int fd = ::open(path.c_str(), kFlags);
   if (fd >= 0 || errno != ENOENT) return fd;
-  const std::string resolved = ResolvePath(path);
-  if (resolved == path) {
-    errno = ENOENT;  // the search may have left its own
-    return -1;
+  const Resolved resolved = Resolve(path);
+  if (!resolved.unlisted.empty()) {
+    why = "the folder " + resolved.unlisted + " could not be listed: " + std::strerror(resolved.error);
+  } else if (resolved.path != path) {
+    return ::open(resolved.path.c_str(), kFlags);
   }
-  return ::open(resolved.c_str(), kFlags);
+  errno = resolved.error ? resolved.error : ENOENT;  // the search may have left its own
+  return -1;
 }
 
 const char kNotRegular[] = "not a regular file";
@@ -129,10 +153,10 @@ const char kNotRegular[] = "not a regular file";
 // reads; -1 otherwise, with why in the system's words or kNotRegular, and
 // errno ENOENT only when nothing stands at the name.
 int OpenRegular(const std::string& path, struct stat& st, std::string& why) {
-  const int fd = OpenWithoutWaiting(path);
+  const int fd = OpenWithoutWaiting(path, why);
   if (fd < 0) {
     const int error = errno;
-    why = std::strerror(error);
+    if (why.empty()) why = std::strerror(error);
     errno = error;
     return -1;
   }

@@ -188,8 +188,11 @@ std::string ResolvePath(const std::string& path);
 // A file from outside opened to read; null unless it is a regular file. The
 // open never waits: a pipe or a device at the name is refused at once
 // instead of holding the program until something writes to it. On null,
-// *why (when asked for) is "not a regular file" or the system's words for
-// what failed, and errno is ENOENT only when nothing stands at the name.
+// *why (when asked for) is "not a regular file", "the folder F could not be
+// listed: …" (the name is not there as written, and the folder it would be
+// in in another letter case cannot be searched) or the system's words for
+// what failed, and errno is ENOENT only when nothing stands at the name
+// under any spelling.
 FILE* OpenFile(const std::string& path, std::string* why = nullptr);
 
 // The whole of a file from outside (a picture, a piece of music, a runner

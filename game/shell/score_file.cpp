@@ -41,27 +41,29 @@ bool SyncFolder(const char* folder) {
   return ok;
 }
 
+// What a write of a whole file came to: `failed` is empty when it worked,
+// otherwise what failed, naming the file or folder it failed on. `replaced`
+// says the new file took the old one's place even so: only the folder's
+// entry list may not have reached the disk.
+struct Written {
+  bool replaced = false;
+  std::string failed;
+};
+
 // Writes `size` bytes to `path` so that the old file is either kept whole or
 // replaced whole: a temporary file in the same folder, every write checked,
-// then renamed over the old one and the folder synced. Empty when it worked;
-// otherwise what failed, naming the file or folder it failed on.
-std::string WriteWhole(const char* path, const char* folder, const char* bytes, size_t size) {
+// then renamed over the old one and the folder synced.
+Written WriteWhole(const char* path, const char* folder, const char* bytes, size_t size) {
   const std::string tmp = std::string(path) + ".tmp";
-  // A stale temporary name is never followed or waited on: through a link we
-  // would overwrite whatever it points to, and a FIFO would hold the open
-  // until something read it. What opens but is not a plain file is not
-  // written, nor renamed over the record.
-  const int fd =
-      ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return Failure("cannot create " + tmp, errno);
+  // Whatever stands at the temporary name is stale, and is removed rather
+  // than opened: through a symbolic link, or a hard link to a file
+  // elsewhere, a write would land in someone else's file, and a FIFO would
+  // hold the open. The file is then made new, so that it can only be ours.
+  // A folder there is not removed, and the save fails naming it.
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return {false, Failure("cannot create " + tmp, errno)};
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return {false, Failure("cannot create " + tmp, errno)};
   std::string failed;
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    failed = Failure("cannot write " + tmp, errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    ::close(fd);  // someone else's, and not ours to remove
-    return tmp + " is not a regular file";
-  }
   for (size_t done = 0; failed.empty() && done < size;) {
     const ssize_t n = ::write(fd, bytes + done, size - done);
     if (n > 0)
@@ -75,10 +77,20 @@ std::string WriteWhole(const char* path, const char* folder, const char* bytes, 
     failed = Failure("cannot rename " + tmp + " to " + path, errno);
   if (!failed.empty()) {
     ::unlink(tmp.c_str());
-    return failed;
+    return {false, failed};
   }
-  if (!SyncFolder(folder)) return Failure(std::string("cannot sync the folder ") + folder, errno);
-  return {};
+  if (!SyncFolder(folder)) return {true, Failure(std::string("the folder ") + folder + " could not be synced", errno)};
+  return {true, {}};
+}
+
+// Says on the error stream, or through `warn`, how a save of `what` went
+// when it did not go wholly well.
+void TellSave(const Written& w, const std::string& what, void (*warn)(const std::string&)) {
+  if (w.failed.empty()) return;
+  if (w.replaced)
+    warn(what + " was saved, but " + w.failed + ".");
+  else
+    warn(what + " could not be saved: " + w.failed + ".");
 }
 
 enum class ReadResult { Read, Missing, Refused };
@@ -171,8 +183,7 @@ void HiScoreSave() {
          Failure(std::string("cannot create the folder ") + kScoreFolder, errno) + ".");
     return;
   }
-  const std::string failed = WriteWhole(kScorePath, kScoreFolder, buffer, kScoreFileSize);
-  if (!failed.empty()) Warn("The high score could not be saved: " + failed + ".");
+  TellSave(WriteWhole(kScorePath, kScoreFolder, buffer, kScoreFileSize), "The high score", Warn);
 }
 
 void HiScoreLoad() {
@@ -196,8 +207,8 @@ void ReplayFileSave() {
   if (replayIndex < 0 || replayIndex >= kReplayFrameCount) return;
   char buffer[kReplayFileSize + 1] = {};
   std::snprintf(buffer, sizeof buffer, "%d", replayFrames[replayIndex].bankFrame);
-  const std::string failed = WriteWhole(kReplayPath, ".", buffer, kReplayFileSize);
-  if (!failed.empty()) std::fprintf(stderr, "The replay could not be saved: %s.\n", failed.c_str());
+  TellSave(WriteWhole(kReplayPath, ".", buffer, kReplayFileSize), "The replay",
+           [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
   ++replayIndex;
 }
 

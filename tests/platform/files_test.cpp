@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/run_alone.h"
 #include "tools/headless/harness.h"
 
 namespace {
@@ -116,6 +119,69 @@ TEST_F(Files, WholeFileReadsARegularFileUpToTheBoundByAnyLetterCase) {
   std::vector<uint8_t> bytes = {1};
   EXPECT_TRUE(plat::ReadWholeFile(root_ + "/empty", 4, bytes, nullptr));
   EXPECT_TRUE(bytes.empty());
+}
+
+// A folder that may be searched but not listed (mode 300) holds names that
+// open as written; a name under another spelling there is not "missing",
+// since nobody could look, and every reader is told why. As root the reads
+// run as another user, whom the mode shuts out.
+TEST_F(Files, AFolderThatCannotBeListedIsNotWhereANameIsMissing) {
+  const std::string shut = root_ + "/shut";
+  ASSERT_EQ(::mkdir(shut.c_str(), 0755), 0);
+  Write("/shut/Exact.BMP", "exact");
+  const bool drop = alone::MustDrop();
+  if (drop) {
+    for (const std::string& folder : {root_, shut})
+      ASSERT_EQ(::chown(folder.c_str(), alone::kNobody, alone::kNobody), 0);
+  }
+  ASSERT_EQ(::chmod(shut.c_str(), 0300), 0);
+  const std::string unlisted = "the folder " + shut + " could not be listed: " + std::strerror(EACCES);
+  struct Case {
+    std::string path;
+    std::string opened;  // what OpenFile reads, or errno's name and why it refused
+    std::string whole;   // ReadWholeFile's bytes, or its error
+  };
+  const Case cases[] = {
+      {shut + "/Exact.BMP", "exact", "exact"},
+      {root_ + "/SHUT/Exact.BMP", "exact", "exact"},  // a listable folder on the way is matched
+      {shut + "/exact.bmp", "EACCES " + unlisted, "cannot open the file (" + unlisted + ")"},
+      {shut + "/none.bmp", "EACCES " + unlisted, "cannot open the file (" + unlisted + ")"},
+      {root_ + "/IMAGE/none.bmp", "ENOENT " + std::string(std::strerror(ENOENT)),
+       "cannot open the file (" + std::string(std::strerror(ENOENT)) + ")"},
+  };
+  // What each reader made of each name, a line per reader, as the run saw it.
+  auto seen = [](const Case& c) {
+    std::string why;
+    errno = 0;
+    std::string opened;
+    if (FILE* f = plat::OpenFile(c.path, &why)) {
+      char buf[16] = {};
+      opened = std::string(buf, std::fread(buf, 1, sizeof buf, f));
+      std::fclose(f);
+    } else {
+      opened = (errno == EACCES   ? "EACCES "
+                : errno == ENOENT ? "ENOENT "
+                                  : "errno " + std::to_string(errno) + " ") +
+               why;
+    }
+    std::vector<uint8_t> bytes;
+    std::string error;
+    const std::string whole =
+        plat::ReadWholeFile(c.path, 64, bytes, &error) ? std::string(bytes.begin(), bytes.end()) : error;
+    return opened + "\n" + whole + "\n";
+  };
+  for (const Case& c : cases) {
+    const alone::Run run = alone::RunAlone(
+        [&] {
+          std::fputs(seen(c).c_str(), stderr);
+          return 0;
+        },
+        drop);
+    if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
+    ASSERT_TRUE(run.Finished()) << run.How();
+    EXPECT_EQ(run.err, c.opened + "\n" + c.whole + "\n") << c.path;
+  }
+  ::chmod(shut.c_str(), 0755);
 }
 
 }  // namespace

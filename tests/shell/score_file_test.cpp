@@ -22,6 +22,7 @@
 #include "game/shell/hud.h"
 #include "game/shell/score_file.h"
 #include "game/shell/state.h"
+#include "tests/run_alone.h"
 #include "tools/headless/harness.h"
 
 namespace {
@@ -162,58 +163,10 @@ TEST_F(ScoreFiles, FailedSaveKeepsTheOldFileWhole) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "777");
 }
 
-// What a run of the program did, run in a process of its own: a refused
-// score file stays refused for the rest of the run, and the unreadable case
-// runs as another user.
-struct Alone {
-  int status = -1;  // the child's wait status
-  int result = 0;   // what the body returned
-  std::string err;  // everything it printed on the error stream
-  bool Finished() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-  std::string How() const {
-    if (!WIFSIGNALED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
-    return std::string("stopped by ") + ::strsignal(WTERMSIG(status)) +
-           (WTERMSIG(status) == SIGALRM ? " (it hung)" : "");
-  }
-};
-
-constexpr uid_t kNobody = 65534;
-constexpr int kCannotDrop = 3;  // the child's exit status when it could not become kNobody
-
-Alone RunAlone(const std::function<int()>& body, bool asNobody = false) {
-  Alone run;
-  int result[2], err[2];
-  if (::pipe(result) != 0 || ::pipe(err) != 0) return run;
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(err[1], 2);
-    ::close(err[0]);
-    ::close(result[0]);
-    // A read that waits for ever fails the case instead of holding up the
-    // suite.
-    ::alarm(60);
-    if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-      ::_exit(kCannotDrop);
-    const int value = body();
-    const bool sent = ::write(result[1], &value, sizeof value) == static_cast<ssize_t>(sizeof value);
-    ::_exit(sent ? 0 : 1);
-  }
-  ::close(err[1]);
-  ::close(result[1]);
-  char chunk[512];
-  for (ssize_t n; (n = ::read(err[0], chunk, sizeof chunk)) > 0;) run.err.append(chunk, static_cast<size_t>(n));
-  if (::read(result[0], &run.result, sizeof run.result) != static_cast<ssize_t>(sizeof run.result)) run.result = -1;
-  ::close(err[0]);
-  ::close(result[0]);
-  if (pid > 0) ::waitpid(pid, &run.status, 0);
-  return run;
-}
-
 // The game's own order: the load when a game starts, then the save when the
 // program is left. `between` changes the folder in the meantime.
-Alone LoadThenSave(int before, void (*between)() = nullptr, bool asNobody = false) {
-  return RunAlone(
+alone::Run LoadThenSave(int before, void (*between)() = nullptr, bool asNobody = false) {
+  return alone::RunAlone(
       [=] {
         hiScore = before;
         HiScoreLoad();
@@ -249,6 +202,7 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
     std::string said;   // in every message, which number `messages`
     int messages;
     void (*between)() = nullptr;
+    std::string beside = "";  // what the test's folder holds besides SCORE afterwards
   };
   // clang-format off
   const Case cases[] = {
@@ -267,6 +221,15 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
        [] { WriteFile("SCORE/score.dat", "777" + std::string(252, '\0')); ::mkdir("SCORE/score.dat.tmp", 0755); },
        888, 888, "score.dat: 777/255; score.dat.tmp: folder",
        "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(EISDIR)) + ")", 1},
+      // A stale temporary name is removed, never written through: here a
+      // hard link to a file outside the folder, which keeps its bytes.
+      {"a stale temporary hard link to a file elsewhere",
+       [] { WriteFile("outside.txt", "outside"); ::link("outside.txt", "SCORE/score.dat.tmp"); },
+       500, 500, "score.dat: 500/255", "", 0, nullptr, "; outside.txt: outside/7"},
+      {"a stale temporary FIFO", [] { ::mkfifo("SCORE/score.dat.tmp", 0644); },
+       500, 500, "score.dat: 500/255", "", 0},
+      {"a stale temporary link", [] { WriteFile("outside.txt", "outside"); ::symlink("../outside.txt", "SCORE/score.dat.tmp"); },
+       500, 500, "score.dat: 500/255", "", 0, nullptr, "; outside.txt: outside/7"},
       // The link gives way to a file of our own; what it pointed to stays.
       {"a link to a record",
        [] { WriteFile("SCORE/record.dat", "90000"); ::symlink("record.dat", "SCORE/score.dat"); },
@@ -279,53 +242,103 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(::mkdir("SCORE", 0755), 0);
     c.make();
-    const Alone run = LoadThenSave(c.before, c.between);
+    const alone::Run run = LoadThenSave(c.before, c.between);
     ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
     EXPECT_EQ(run.result, c.loaded);
     EXPECT_EQ(Listing("SCORE"), c.after);
+    EXPECT_EQ(Listing("."), "SCORE: folder" + c.beside);
     EXPECT_EQ(Lines(run.err), c.messages) << run.err;
     if (!c.said.empty()) {
       EXPECT_EQ(Occurrences(run.err, c.said), c.messages) << run.err;
     }
-    std::filesystem::remove_all("SCORE");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   }
 }
 
-// The record of a file we may not read is kept, and the player is told: the
-// folder is ours, the file another user's. As root the run drops to another
-// user, whom the file shuts out as it does in a shared installation.
-TEST_F(ScoreFiles, AnUnreadableRecordIsKeptAndNamed) {
-  WriteFile("SCORE/score.dat", "90000");
-  const bool root = ::geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(::chmod("SCORE/score.dat", 0600), 0);
-    ASSERT_EQ(::chown(".", kNobody, kNobody), 0);
-    ASSERT_EQ(::chown("SCORE", kNobody, kNobody), 0);
-  } else {
-    ASSERT_EQ(::chmod("SCORE/score.dat", 0), 0);
-    const int fd = ::open("SCORE/score.dat", O_RDONLY);
-    if (fd >= 0) {
-      ::close(fd);
-      GTEST_SKIP() << "this user reads a file of mode 000, and is not root to run as another user";
-    }
+// Whether the modes keep this user out as they keep others out: not for a
+// user whom they do not bind.
+bool ShutOut(const std::string& path, mode_t fileMode, mode_t folderMode) {
+  if (!(fileMode & S_IRUSR) && ::access(path.c_str(), R_OK) == 0) return false;
+  DIR* d = (folderMode & S_IRUSR) ? nullptr : ::opendir("SCORE");
+  if (d) ::closedir(d);
+  return d == nullptr;
+}
+
+// What permissions shut the game out of: a record it may not read is kept,
+// and so is one under another letter case in a folder it may write but not
+// list (where "no match" cannot be told from "not looked"); the player is
+// told, naming the file. A record under the exact name there is read and
+// saved as usual, and when only the folder's sync fails the player hears
+// that the record was saved. The folder is the game's, as in a shared
+// installation; as root the run drops to another user, whom permissions
+// shut out.
+TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
+  const std::string denied = std::strerror(EACCES);
+  const std::string unreadable = "SCORE/score.dat could not be read (" + denied + ")";
+  const std::string unlisted =
+      "SCORE/score.dat could not be read (the folder SCORE could not be listed: " + denied + ")";
+  const std::string unsynced = "The high score was saved, but the folder SCORE could not be synced (" + denied + ").";
+  struct Case {
+    const char* what;
+    const char* file;  // the record's name in SCORE/
+    const char* held;  // what it holds
+    mode_t fileMode, folderMode;
+    int before;
+    int loaded;
+    std::string after;  // Listing("SCORE") once the run has saved
+    std::string said;   // in every message, which number `messages`
+    int messages;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"an unreadable record", "score.dat", "90000", 0, 0755,
+       500, 500, "score.dat: 90000/5", unreadable, 2},
+      {"another case in a folder that cannot be listed", "Score.DAT", "20000", 0644, 0300,
+       9000, 9000, "Score.DAT: 20000/5", unlisted, 2},
+      {"the exact name in a folder that cannot be listed", "score.dat", "20000", 0644, 0300,
+       500, 20000, "score.dat: 20000/255", unsynced, 1},
+      {"a new record in a folder that cannot be synced", "score.dat", "300", 0644, 0300,
+       9000, 9000, "score.dat: 9000/255", unsynced, 1},
+  };
+  // clang-format on
+  const bool drop = alone::MustDrop();
+  if (drop) {
+    ASSERT_EQ(::chown(".", alone::kNobody, alone::kNobody), 0);
   }
-  const Alone run = LoadThenSave(500, nullptr, root);
-  if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == kCannotDrop)
-    GTEST_SKIP() << "cannot become uid " << kNobody << " to be shut out of the file";
-  ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
-  ASSERT_EQ(::chmod("SCORE/score.dat", 0600), 0);
-  EXPECT_EQ(run.result, 500);
-  EXPECT_EQ(Listing("SCORE"), "score.dat: 90000/5");
-  const std::string said = "SCORE/score.dat could not be read (" + std::string(std::strerror(EACCES)) + ")";
-  EXPECT_EQ(Lines(run.err), 2) << run.err;
-  EXPECT_EQ(Occurrences(run.err, said), 2) << run.err;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = std::string("SCORE/") + c.file;
+    WriteFile(path.c_str(), c.held);
+    if (drop) {
+      ASSERT_EQ(::chown("SCORE", alone::kNobody, alone::kNobody), 0);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+    ASSERT_EQ(::chmod("SCORE", c.folderMode), 0);
+    if (!drop && !ShutOut(path, c.fileMode, c.folderMode)) {
+      ::chmod("SCORE", 0755);
+      GTEST_SKIP() << "permissions do not shut this user out, and it is not root to run as another user";
+    }
+    const alone::Run run = LoadThenSave(c.before, nullptr, drop);
+    ASSERT_EQ(::chmod("SCORE", 0755), 0);
+    if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
+    ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(run.result, c.loaded);
+    EXPECT_EQ(Listing("SCORE"), c.after);
+    EXPECT_EQ(Lines(run.err), c.messages) << run.err;
+    EXPECT_EQ(Occurrences(run.err, c.said), c.messages) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "not saved") + Occurrences(run.err, "could not be saved"),
+              c.said == unsynced ? 0 : 1)
+        << run.err;
+    std::filesystem::remove_all("SCORE");
+  }
 }
 
 // The replay file shares the reader: a FIFO there is refused at once, and
 // the record keeps its value.
 TEST_F(ScoreFiles, AReplayFifoIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo("Replay.dat", 0644), 0);
-  const Alone run = RunAlone([] {
+  const alone::Run run = alone::RunAlone([] {
     replayIndex = 40;
     replayFrames[40].bankFrame = 3;
     ReplayFileLoad();
