@@ -2,10 +2,12 @@
 # Starts the real program with SDL's offscreen video and dummy audio, lets its
 # loop run, then asks it to end with SIGTERM: it must exit cleanly and leave
 # the high score in SCORE/score.dat. A second copy started meanwhile must
-# refuse to run and say why. Then Ctrl+C (SIGINT) and a closed terminal
-# (SIGHUP) end it cleanly too. Every run is left on the title, before any game
-# has read the high-score file, and the record stored there beforehand must
-# survive each ending. Last, a save that cannot be made is told.
+# refuse to run, say why and exit non-zero. Then Ctrl+C (SIGINT) and a closed
+# terminal (SIGHUP) end it cleanly too, and so does SIGTERM where
+# MOKSELA_SOUNDFONT names a soundfont that cannot be used. Every run is left
+# on the title, before any game has read the high-score file, and the record
+# stored there beforehand must survive each ending. Last, a save that cannot
+# be made is told.
 set -u
 bin=$1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -54,7 +56,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err
 
 "$bin" >"$tmp/out2" 2>"$tmp/err2"
 status=$?
-[ "$status" = 0 ] || fail "second instance exited $status"
+[ "$status" != 0 ] || fail "second instance exited 0: a refusal to run is a failure"
 grep -q 'already running' "$tmp/err2" || fail "second instance said nothing"
 
 stop_with TERM "$pid"
@@ -64,6 +66,23 @@ for sig in INT HUP; do
   sleep 2
   kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err")"
   stop_with "$sig" "$pid"
+done
+
+# A soundfont named by MOKSELA_SOUNDFONT that cannot be used is said once,
+# and the installed one plays instead: a pipe (which the synth would wait on
+# for ever, holding the game past every signal), a folder, a mistyped name.
+# The soundfont loads after the first frame, well within the two seconds.
+mkfifo "$tmp/pipe.sf2"
+mkdir "$tmp/folder.sf2"
+for font in "$tmp/pipe.sf2" "$tmp/folder.sf2" "$tmp/missing.sf2"; do
+  MOKSELA_SOUNDFONT=$font "$bin" >"$tmp/out" 2>"$tmp/err" &
+  pid=$!
+  sleep 2
+  kill -0 "$pid" 2>/dev/null || fail "with MOKSELA_SOUNDFONT=$font the program ended by itself: $(cat "$tmp/err")"
+  stop_with TERM "$pid"
+  [ "$(grep -cF "$font" "$tmp/err")" = 1 ] && grep -qF "MOKSELA_SOUNDFONT names $font, which cannot be used" "$tmp/err" ||
+    fail "MOKSELA_SOUNDFONT=$font was not said once to be unusable: $(cat "$tmp/err")"
+  ! grep -q 'playing without music' "$tmp/err" || fail "MOKSELA_SOUNDFONT=$font left the game without music: $(cat "$tmp/err")"
 done
 
 # A save that fails is told on the terminal even where no message box can be

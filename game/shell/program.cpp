@@ -131,7 +131,8 @@ constexpr uint32_t kWakeEarlyMicros = 200;
 }
 
 int WinMain(const char* commandLine) {
-  if (!ProgramStart(commandLine)) return 0;
+  // Refused (a copy already runs) or no window: the program could not start.
+  if (!ProgramStart(commandLine)) return 1;
   for (;;) {
     if (!PumpMessages()) break;
     if (!zuSystem::active) {

@@ -15,6 +15,8 @@ bool PumpMessages();
 bool MainLoopPass();
 
 // The whole program: start-up, then the main loop until the window is gone.
+// 0 once the loop has ended; 1 when the program could not start (a copy of
+// it already runs, or no window could be made).
 int WinMain(const char* commandLine);
 
 void ShellStateReset();

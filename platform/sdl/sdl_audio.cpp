@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fluidsynth.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,13 +27,50 @@ const std::vector<std::string>& SoundFontCandidates() {
   return list;
 }
 
-std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates) {
-  if (override && *override) return override;
-  for (const auto& c : candidates) {
-    struct stat st;
-    if (::stat(c.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return c;
-  }
+namespace {
+
+// Why the file at `path` cannot serve as the soundfont, "" when it can. It is
+// opened as every file from outside is (never waiting on a pipe or device,
+// only a regular file, any letter case), and it must begin as a soundfont
+// the synth reads: a RIFF form of type "sfbk" (SoundFont 2 and 3), or "DLS "
+// (Debian's FluidSynth reads DLS through libinstpatch). Anything else never
+// reaches the synth, which would say four lines and a glib warning about it,
+// or wait for ever in its own open of a pipe. `found` gets the name the file
+// was found under, to hand to the synth.
+std::string SoundFontTrouble(const std::string& path, std::string& found) {
+  std::string why;
+  std::FILE* f = OpenFile(path, &why);
+  if (!f) return why;
+  unsigned char head[12];
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (got < sizeof head || std::memcmp(head, "RIFF", 4) != 0 ||
+      (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
+    return "not a SoundFont (SF2, SF3) or DLS file";
+  found = ResolvePath(path);
   return "";
+}
+
+}  // namespace
+
+std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates) {
+  std::string found, refused;
+  if (override && *override) {
+    refused = SoundFontTrouble(override, found);
+    if (refused.empty()) return found;
+  }
+  // A missing candidate is the usual case, and one that cannot be used is
+  // passed over as quietly.
+  for (const auto& c : candidates)
+    if (SoundFontTrouble(c, found).empty()) break;  // found is set only here
+  // A mistyped override still gets the music from an installed soundfont,
+  // and says so in one line; with none installed, Start says that there is
+  // no music.
+  if (!refused.empty())
+    std::fprintf(stderr, "music: MOKSELA_SOUNDFONT names %s, which cannot be used (%s)%s%s\n", override,
+                 refused.c_str(), found.empty() ? "" : "; using the installed soundfont ",
+                 found.empty() ? "" : found.c_str());
+  return found;
 }
 
 std::string FindSoundFont() { return FindSoundFont(std::getenv("MOKSELA_SOUNDFONT"), SoundFontCandidates()); }

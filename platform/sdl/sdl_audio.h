@@ -15,8 +15,13 @@
 namespace plat {
 
 // The General MIDI soundfont for the music: the file named by the
-// environment variable MOKSELA_SOUNDFONT when it is set, else the first of
-// the usual install places that exists; "" when there is none.
+// environment variable MOKSELA_SOUNDFONT when it can be used, else the first
+// of the usual install places that can; "" when there is none. A file can be
+// used when it opens as every file from outside does (a regular file, found
+// in any letter case, never waited on) and begins as a SoundFont (SF2, SF3)
+// or DLS file; the name returned is the one it was found under. An override
+// that cannot be used is said in one line on the terminal, naming it and
+// why, and the usual places are looked in as without it.
 std::string FindSoundFont();
 // The same from a given override (null or "" for none) and candidate list.
 std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/headless/runner.h"
 #include "tools/headless/script.h"
 
@@ -80,6 +82,31 @@ TEST(Script, SetTakesNumbersUpToTheLimitEitherWay) {
                             Known, cmds, error))
       << error;
   EXPECT_EQ(cmds.size(), 5u);
+}
+
+// A key pressed is released kHeldPasses passes later, in the order pressed,
+// and each release is kept only until it is sent: a script of a key on every
+// pass for 10000 passes holds the three or so still to come, not 10000.
+TEST(PendingReleases, EachIsSentOnceOnItsPassThenForgotten) {
+  headless::PendingReleases ups;
+  constexpr long kHeld = headless::PendingReleases::kHeldPasses;
+  ups.Press(0, 13);
+  ups.Press(0, 90);
+  ups.Press(1, 88);
+  EXPECT_EQ(ups.Take(kHeld - 1), std::vector<int>{});
+  EXPECT_EQ(ups.Take(kHeld), (std::vector<int>{13, 90}));
+  EXPECT_EQ(ups.Take(kHeld), std::vector<int>{});
+  EXPECT_EQ(ups.Size(), 1u);
+  EXPECT_EQ(ups.Take(kHeld + 1), std::vector<int>{88});
+  EXPECT_EQ(ups.Size(), 0u);
+
+  size_t most = 0;
+  for (long pass = 0; pass < 10000; ++pass) {
+    EXPECT_EQ(ups.Take(pass).size(), pass < kHeld ? 0u : 1u) << pass;
+    ups.Press(pass, 32);
+    most = std::max(most, ups.Size());
+  }
+  EXPECT_EQ(most, static_cast<size_t>(kHeld));
 }
 
 TEST(Options, ParsesAndRefuses) {

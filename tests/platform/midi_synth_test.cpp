@@ -28,14 +28,67 @@ std::string TempFile(const headless::TempFolder& folder, const std::string& name
   return path;
 }
 
+// The head of a soundfont whose RIFF form is of type `form` (4 letters).
+std::vector<uint8_t> SoundFontHead(const char* form) {
+  const auto at = [form](int i) { return static_cast<uint8_t>(form[i]); };
+  return {'R', 'I', 'F', 'F', 12, 0, 0, 0, at(0), at(1), at(2), at(3), 'L', 'I', 'S', 'T', 0, 0, 0, 0};
+}
+
 TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
   headless::TempFolder folder("soundfont");
-  std::string a = TempFile(folder, "a.sf2", {0}), b = TempFile(folder, "b.sf2", {0});
-  const std::vector<std::string> candidates = {"/nonexistent/x.sf2", a, b};
-  EXPECT_EQ(plat::FindSoundFont("/my/own.sf2", candidates), "/my/own.sf2");
+  const std::string a = TempFile(folder, "a.sf2", SoundFontHead("sfbk")),
+                    b = TempFile(folder, "b.sf2", SoundFontHead("sfbk"));
+  const std::string dls = TempFile(folder, "gm.dls", SoundFontHead("DLS "));
+  const std::string fifo = folder.Dir() + "pipe.sf2", link = folder.Dir() + "link.sf2", dir = folder.Dir() + "dir.sf2";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+  const std::string wave = TempFile(folder, "wave.sf2", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'});
+  const std::string tiny = TempFile(folder, "tiny.sf2", {0});
+  const std::string missing = folder.Dir() + "missing/own.sf2";
+
+  ::alarm(20);  // an open that waits for the pipe's writer ends the test here
+  // Every kind of candidate that cannot be used is passed over in silence.
+  const std::vector<std::string> candidates = {"/nonexistent/x.sf2", fifo, link, dir, wave, tiny, a, b};
+  testing::internal::CaptureStderr();
   EXPECT_EQ(plat::FindSoundFont("", candidates), a);
   EXPECT_EQ(plat::FindSoundFont(nullptr, {b}), b);
-  EXPECT_EQ(plat::FindSoundFont(nullptr, {"/nonexistent/x.sf2", "/tmp"}), "");  // a folder is no soundfont
+  EXPECT_EQ(plat::FindSoundFont(nullptr, {"/nonexistent/x.sf2", "/tmp", fifo}), "");
+  EXPECT_EQ(plat::FindSoundFont(nullptr, {dls}), dls);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  // A usable override wins, under the name it is found by.
+  for (const std::string& own : {b, dls}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat::FindSoundFont(own.c_str(), candidates), own);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(plat::FindSoundFont((folder.Dir() + "B.SF2").c_str(), candidates), b);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  // One that cannot be used is said once, with why, and the installed one
+  // plays instead; with none installed, nothing does.
+  const struct {
+    std::string path, why;
+  } refused[] = {
+      {fifo, "not a regular file"},
+      {link, "not a regular file"},
+      {dir, "not a regular file"},
+      {missing, "No such file or directory"},
+      {wave, "not a SoundFont (SF2, SF3) or DLS file"},
+      {tiny, "not a SoundFont (SF2, SF3) or DLS file"},
+  };
+  for (const auto& c : refused) {
+    const std::string said = "music: MOKSELA_SOUNDFONT names " + c.path + ", which cannot be used (" + c.why + ")";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat::FindSoundFont(c.path.c_str(), candidates), a) << c.path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), said + "; using the installed soundfont " + a + "\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat::FindSoundFont(c.path.c_str(), {"/nonexistent/x.sf2", dir}), "") << c.path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), said + "\n");
+  }
+  ::alarm(0);
 
   ::setenv("MOKSELA_SOUNDFONT", b.c_str(), 1);
   EXPECT_EQ(plat::FindSoundFont(), b);

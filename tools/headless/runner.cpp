@@ -129,6 +129,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
+std::vector<int> PendingReleases::Take(long pass) {
+  std::vector<int> keys;
+  const auto due = ups_.equal_range(pass);
+  for (auto it = due.first; it != due.second; ++it) keys.push_back(it->second);
+  ups_.erase(due.first, due.second);
+  return keys;
+}
+
 int Run(const Options& opt) {
   RegisterGameWords();
   std::vector<std::string> printWords = opt.print;
@@ -196,7 +204,7 @@ int Run(const Options& opt) {
   if (!ProgramStart("")) {
     status = 1;
   } else {
-    std::multimap<long, int> pendingUps;  // pass → key released by `press`
+    PendingReleases pendingUps;
     auto key = [&](plat::EventType t, int vk) {
       plat::Event e;
       e.type = t;
@@ -204,8 +212,7 @@ int Run(const Options& opt) {
       backend.Queue(e);
     };
     for (pass = 0; pass < opt.frames; ++pass) {
-      for (auto it = pendingUps.lower_bound(pass); it != pendingUps.end() && it->first == pass; ++it)
-        key(plat::EventType::KeyUp, it->second);
+      for (int vk : pendingUps.Take(pass)) key(plat::EventType::KeyUp, vk);
       bool quit = false;
       auto range = byPass.equal_range(pass);
       for (auto it = range.first; it != range.second && !quit; ++it) {
@@ -216,7 +223,7 @@ int Run(const Options& opt) {
         if (c.name == "down" || c.name == "up" || c.name == "press") {
           ParseInt(a[0], 1, 255, v1);
           key(c.name == "up" ? plat::EventType::KeyUp : plat::EventType::KeyDown, static_cast<int>(v1));
-          if (c.name == "press") pendingUps.emplace(pass + 3, static_cast<int>(v1));
+          if (c.name == "press") pendingUps.Press(pass, static_cast<int>(v1));
         } else if (c.name == "move") {
           ParseInt(a[0], 0, 65535, v1);
           ParseInt(a[1], 0, 65535, v2);
