@@ -139,8 +139,10 @@ uint32_t MatchColor(plat::Surface* surface, int32_t colour);
 plat::Status SetSurfaceKey(plat::Surface* surface, int32_t colour);
 // A decoded bitmap (platform/bmp.h) stands in for the GDI bitmap handle.
 int CopyBitmap(plat::Surface* surface, const plat::Bitmap* bitmap, int srcX, int srcY, int width, int height);
+// On failure returns null and, when asked, says why in *error (the
+// decoder's or the file's words).
 std::unique_ptr<plat::Surface> LoadBitmapSurface(const plat::DisplayDevice* device, const char* path, uint16_t* width,
-                                                 uint16_t* height, int memoryKind);
+                                                 uint16_t* height, int memoryKind, std::string* error = nullptr);
 
 // ---- Image packs ----
 

@@ -61,31 +61,33 @@ void PrepareRunTables(const plat::Surface& s) {
 }
 
 // The file beside the program, then the resource of the bare name, into
-// slot o. Returns true with o.surface set; on failure o has no surface.
+// slot o. Returns true with o.surface set; on failure o has no surface, and
+// the file and the file's reason are on the error stream (the resource is
+// only a fallback, so the file is what whoever reads the line must fix).
 // resourceNeedsCopy: whether the resource path fails when the bitmap copy
 // does (the first load) or succeeds once the surface exists (a reload).
 bool LoadInto(zuDrawObject& o, const char* name, int memoryKind, bool resourceNeedsCopy) {
   const std::string path = std::string(zuSystem::GetExeDir(0)) + name;
-  o.surface = LoadBitmapSurface(ddraw, path.c_str(), &o.width, &o.height, memoryKind);
+  std::string why;
+  o.surface = LoadBitmapSurface(ddraw, path.c_str(), &o.width, &o.height, memoryKind, &why);
   if (o.surface) {
     KeyNewSurface(o);
     PrepareRunTables(*o.surface);
     return true;
   }
+  auto refuse = [&] {
+    o.surface.reset();
+    zuSystem::ReportLoadFailure("picture", path, why);
+    return false;
+  };
   plat::Bitmap bitmap;
-  if (!plat::LoadBmpResource(name, bitmap)) return false;
+  if (!plat::LoadBmpResource(name, bitmap)) return refuse();
   o.width = static_cast<uint16_t>(bitmap.width);
   o.height = static_cast<uint16_t>(bitmap.height);
   o.surface = std::make_unique<plat::Surface>(bitmap.width, bitmap.height);
-  if (!o.surface->Valid()) {
-    o.surface.reset();
-    return false;
-  }
+  if (!o.surface->Valid()) return refuse();
   KeyNewSurface(o);
-  if (CopyBitmap(o.surface.get(), &bitmap, 0, 0, 0, 0) != 0 && resourceNeedsCopy) {
-    o.surface.reset();
-    return false;
-  }
+  if (CopyBitmap(o.surface.get(), &bitmap, 0, 0, 0, 0) != 0 && resourceNeedsCopy) return refuse();
   PrepareRunTables(*o.surface);
   return true;
 }
@@ -153,13 +155,17 @@ int CopyBitmap(plat::Surface* surface, const plat::Bitmap* bitmap, int srcX, int
 }
 
 std::unique_ptr<plat::Surface> LoadBitmapSurface(const plat::DisplayDevice*, const char* path, uint16_t* width,
-                                                 uint16_t* height, int) {
+                                                 uint16_t* height, int, std::string* error) {
   plat::Bitmap bitmap;
-  if (!plat::LoadBmpResource(path, bitmap) && !plat::LoadBmpFile(path, bitmap)) return nullptr;
+  if (!plat::LoadBmpResource(path, bitmap) && !plat::LoadBmpFile(path, bitmap, error)) return nullptr;
   *width = static_cast<uint16_t>(bitmap.width);
   *height = static_cast<uint16_t>(bitmap.height);
   auto surface = std::make_unique<plat::Surface>(bitmap.width, bitmap.height);
-  if (!surface->Valid()) return nullptr;
+  if (!surface->Valid()) {
+    if (error)
+      *error = "cannot make a surface of " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height);
+    return nullptr;
+  }
   CopyBitmap(surface.get(), &bitmap, 0, 0, 0, 0);
   return surface;
 }

@@ -38,13 +38,17 @@ struct Entry {
   uint32_t width = 0, height = 0;
 };
 
-bool FindEntry(zuPack::PackFile& f, const std::string& wanted, Entry& e) {
+// Walks the entries up to the one named `wanted`. Empty when found,
+// otherwise why not.
+std::string FindEntry(zuPack::PackFile& f, const std::string& wanted, Entry& e) {
   std::string name;
   for (;;) {
-    if (!f.ReadU16(e.width) || !f.ReadU16(e.height)) return false;
-    if (!f.ReadName(name, kMaxPackName)) return false;
-    if (name == wanted) return true;
-    if (!f.Skip(uint64_t{e.width} * e.height * 2)) return false;
+    if (f.Left() == 0) return "no such entry";
+    const uint64_t at = f.Offset();
+    if (!f.ReadU16(e.width) || !f.ReadU16(e.height) || !f.ReadName(name, kMaxPackName) ||
+        (name != wanted && !f.Skip(uint64_t{e.width} * e.height * 2)))
+      return "damaged pack: the entry at byte " + std::to_string(at) + " runs past its end or has no proper name";
+    if (name == wanted) return {};
   }
 }
 
@@ -76,18 +80,27 @@ int FromPack(const char* where, const char* name, int object, int memoryKind) {
   if (!name || std::strlen(name) > static_cast<size_t>(kMaxObjectName)) return zuSystem::Error(where, kNameTooLong, 0);
   if (object != -1 && (object < kFirstLoadedObject || object >= kObjectCount))
     return zuSystem::Error(where, kNoEntry, 0);
+  // A refusal of what the pack holds names the entry and the pack first.
+  auto refuse = [&](const char* text, const std::string& why) {
+    zuSystem::ReportLoadFailure("picture", name, packPath, why);
+    return zuSystem::Error(where, text, 0);
+  };
   zuPack::PackFile f(packPath);
-  if (!f.Open()) return zuSystem::Error(where, kNoPack, 0);
+  if (!f.Open()) return refuse(kNoPack, f.Why());
   const std::string wanted = plat::CharUpper(name);
   Entry e;
-  if (!FindEntry(f, wanted, e)) return zuSystem::Error(where, kNoEntry, 0);
+  if (const std::string why = FindEntry(f, wanted, e); !why.empty()) return refuse(kNoEntry, why);
   // The whole picture must be there, and fit a surface, before anything is made.
   const uint64_t bytes = uint64_t{e.width} * e.height * 2;
-  if (e.width == 0 || e.height == 0 || e.width > static_cast<uint32_t>(plat::kMaxSurfaceSide) ||
-      e.height > static_cast<uint32_t>(plat::kMaxSurfaceSide) || bytes > f.Left())
-    return zuSystem::Error(where, kNoEntry, 0);
+  const std::string size = std::to_string(e.width) + "x" + std::to_string(e.height);
+  if (e.width == 0 || e.height == 0) return refuse(kNoEntry, "empty picture (" + size + ")");
+  if (e.width > static_cast<uint32_t>(plat::kMaxSurfaceSide) || e.height > static_cast<uint32_t>(plat::kMaxSurfaceSide))
+    return refuse(kNoEntry, "picture too large (" + size + ")");
+  if (bytes > f.Left())
+    return refuse(kNoEntry, "pixels cut short (" + std::to_string(bytes) + " bytes, " + std::to_string(f.Left()) +
+                                " in the pack)");
   std::vector<uint8_t> raw(static_cast<size_t>(bytes));
-  if (!f.Read(raw.data(), bytes)) return zuSystem::Error(where, kNoEntry, 0);
+  if (!f.Read(raw.data(), bytes)) return refuse(kNoEntry, "read error");
   const int w = static_cast<int>(e.width), h = static_cast<int>(e.height);
 
   // The target: a new object, or a new surface for the existing one that

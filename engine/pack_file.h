@@ -15,7 +15,11 @@ namespace zuPack {
 
 class PackFile {
  public:
-  explicit PackFile(const std::string& path) : f_(path.empty() ? nullptr : plat::OpenFile(path)) {
+  explicit PackFile(const std::string& path) {
+    if (path.empty())
+      why_ = "no pack file set";
+    else
+      f_ = plat::OpenFile(path, &why_);
     if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
       const long n = std::ftell(f_);
       size_ = n > 0 ? static_cast<uint64_t>(n) : 0;
@@ -29,6 +33,9 @@ class PackFile {
   PackFile& operator=(const PackFile&) = delete;
 
   bool Open() const { return f_ != nullptr; }
+  // Why the pack could not be opened (the system's words, or that no pack
+  // was named).
+  const std::string& Why() const { return why_; }
   uint64_t Offset() const { return at_; }
   uint64_t Left() const { return size_ - at_; }
 
@@ -73,7 +80,8 @@ class PackFile {
   }
 
  private:
-  std::FILE* f_;
+  std::FILE* f_ = nullptr;
+  std::string why_;
   uint64_t size_ = 0;
   uint64_t at_ = 0;
 };

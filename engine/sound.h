@@ -101,9 +101,10 @@ void PlayWaveSync(const char* name);
 void ErrorBeep();
 // Reads a RIFF WAVE file: the format block (the 16 format bytes, the extra
 // size as a u16, the extra bytes) and the samples of its "data" chunk.
-// 0 on success, 1 on failure (both blocks then empty and both sizes 0).
-int ReadWave(const char* path, std::vector<uint8_t>& format, int* formatSize, std::vector<uint8_t>& data,
-             int* dataSize);
+// 0 on success, 1 on failure (both blocks then empty and both sizes 0, and
+// the reason in *error when asked for).
+int ReadWave(const char* path, std::vector<uint8_t>& format, int* formatSize, std::vector<uint8_t>& data, int* dataSize,
+             std::string* error = nullptr);
 int SelectFormat(int channels, int rate, int bits);
 uint32_t GetPosition(int sound);
 

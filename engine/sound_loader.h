@@ -2,7 +2,9 @@
 // for game code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/mixer.h"
@@ -12,6 +14,9 @@ namespace zuSound::detail {
 plat::Mixer& Mix();
 // The error box under `where`; returns -1, the failed loaders' result.
 int Fail(const char* where, const char* text, int code);
+// Why the mixer would not make a buffer of `bytes` bytes in format `wf`,
+// from its refusal code, for the error stream.
+std::string MixerRefusal(plat::SoundBuffer code, const plat::WaveFormat& wf, size_t bytes);
 // Fills slot `current` from a format and its samples: the mix count and the
 // echo, one buffer per duplicate with the samples copied in, the stored or
 // fresh settings, then inUse, fromPack and the name. -1 after the error box,

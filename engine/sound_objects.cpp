@@ -326,8 +326,13 @@ int LoadObject(const char* name, int mixCount) {
   std::vector<uint8_t> format, data;
   int formatSize = 0, dataSize = 0;
   std::string path = std::string(zuSystem::GetExeDir(0)) + name;
-  if (ReadWave(path.c_str(), format, &formatSize, data, &dataSize) != 0 && !ReadWaveResource(name, format, data))
+  std::string why;
+  if (ReadWave(path.c_str(), format, &formatSize, data, &dataSize, &why) != 0 &&
+      !ReadWaveResource(name, format, data)) {
+    // The resource is only a fallback: the file is what needs fixing.
+    zuSystem::ReportLoadFailure("sound", path, why);
     return LoadError("WAVEリソースが見つかりません", 0);
+  }
   return detail::LoadBlocks("zuSound::LoadObject", plat::ParseWaveFormat(format.data()), data, mixCount, name, 0);
 }
 
@@ -338,6 +343,22 @@ plat::Mixer& Mix() { return plat::mixer(); }
 int Fail(const char* where, const char* text, int code) {
   zuSystem::Error(where, text, code);
   return -1;
+}
+
+std::string MixerRefusal(plat::SoundBuffer code, const plat::WaveFormat& wf, size_t bytes) {
+  switch (code) {
+    case plat::kMixerBadFormat:
+      return "format the mixer cannot play (tag " + std::to_string(wf.formatTag) + ", channels " +
+             std::to_string(wf.channels) + ", " + std::to_string(wf.samplesPerSec) + " Hz, " +
+             std::to_string(wf.bitsPerSample) + " bits, block align " + std::to_string(wf.blockAlign) + ")";
+    case plat::kMixerBadSize:
+      return "sound data of " + std::to_string(bytes) + " bytes is not between one sample frame (" +
+             std::to_string(wf.blockAlign) + " bytes) and " + std::to_string(plat::kMaxBufferBytes) + " bytes";
+    case plat::kMixerOutOfMemory:
+      return "out of memory for the sound buffer";
+    default:
+      return "the mixer refused the sound buffer (" + std::to_string(code) + ")";
+  }
 }
 
 int LoadBlocks(const char* where, const plat::WaveFormat& wf, const std::vector<uint8_t>& data, int mixCount,
@@ -354,6 +375,11 @@ int LoadBlocks(const char* where, const plat::WaveFormat& wf, const std::vector<
     if (b <= 0) {
       // Nothing of a failed load stays behind in the mixer.
       ReleaseBuffers(o);
+      const std::string why = dsound ? MixerRefusal(b, wf, data.size()) : "no sound device";
+      if (fromPack)
+        zuSystem::ReportLoadFailure("sound", name, packPath, why);
+      else
+        zuSystem::ReportLoadFailure("sound", name, why);
       return Fail(where, "サウンドバッファが生成できません", b);
     }
     o.buffers[i] = b;

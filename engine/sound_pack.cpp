@@ -42,30 +42,49 @@ struct Entry {
   uint32_t dataSize = 0, formatSize = 0;
 };
 
-bool FindEntry(zuPack::PackFile& f, const std::string& wanted, Entry& e) {
+// Walks the entries up to the one named `wanted`. Empty when found,
+// otherwise why not.
+std::string FindEntry(zuPack::PackFile& f, const std::string& wanted, Entry& e) {
   std::string name;
   for (;;) {
-    if (!f.ReadU32(e.dataSize)) return false;
-    if (!f.ReadName(name, kMaxPackNameLength)) return false;
-    if (!f.ReadU32(e.formatSize)) return false;
-    if (name == wanted) return true;
-    if (!f.Skip(uint64_t{e.formatSize} + e.dataSize)) return false;
+    if (f.Left() == 0) return "no such entry";
+    const uint64_t at = f.Offset();
+    if (!f.ReadU32(e.dataSize) || !f.ReadName(name, kMaxPackNameLength) || !f.ReadU32(e.formatSize) ||
+        (name != wanted && !f.Skip(uint64_t{e.formatSize} + e.dataSize)))
+      return "damaged pack: the entry at byte " + std::to_string(at) + " runs past its end or has no proper name";
+    if (name == wanted) return {};
   }
 }
 
+std::string Bytes(uint64_t n) { return std::to_string(n) + " bytes"; }
+
 // Reads the found entry's format block (and, with `samples`, all its
-// samples); false when the block is shorter than its fields, its extra bytes
-// run past it, or the samples are not all there.
-bool ReadEntry(zuPack::PackFile& f, const Entry& e, std::vector<uint8_t>& format, std::vector<uint8_t>* samples) {
-  if (e.formatSize < kFormatFields || e.formatSize > f.Left()) return false;
+// samples). Empty when it is all there, otherwise why not: the block is
+// shorter than its fields, its extra bytes run past it, or the samples are
+// not all there.
+std::string ReadEntry(zuPack::PackFile& f, const Entry& e, std::vector<uint8_t>& format,
+                      std::vector<uint8_t>* samples) {
+  if (e.formatSize < kFormatFields) return "format block too short (" + Bytes(e.formatSize) + ")";
+  if (e.formatSize > f.Left())
+    return "format block cut short (" + Bytes(e.formatSize) + ", " + Bytes(f.Left()) + " left)";
   format.resize(e.formatSize);
-  if (!f.Read(format.data(), e.formatSize)) return false;
+  if (!f.Read(format.data(), e.formatSize)) return "read error";
   const uint32_t extra = static_cast<uint32_t>(format[16] | (format[17] << 8));
-  if (kFormatFields + extra > e.formatSize) return false;
-  if (e.dataSize > f.Left() || e.dataSize > plat::kMaxBufferBytes) return false;
-  if (!samples) return true;
+  if (kFormatFields + extra > e.formatSize) return "format extension runs past its block";
+  if (e.dataSize > plat::kMaxBufferBytes)
+    return "sound data too large (" + Bytes(e.dataSize) + ", at most " + std::to_string(plat::kMaxBufferBytes) + ")";
+  if (e.dataSize > f.Left()) return "sound data cut short (" + Bytes(e.dataSize) + ", " + Bytes(f.Left()) + " left)";
+  if (!samples) return {};
   samples->resize(e.dataSize);
-  return f.Read(samples->data(), e.dataSize);
+  return f.Read(samples->data(), e.dataSize) ? std::string() : "read error";
+}
+
+// The error box for a refusal of the pack or of the entry `name` in it,
+// after the line that names them.
+int Refuse(const char* where, const char* text, const char* name, const std::string& pack, const std::string& why,
+           int code = 0) {
+  zuSystem::ReportLoadFailure("sound", name ? name : "", pack, why);
+  return detail::Fail(where, text, code);
 }
 
 // The slot a load fills: the lowest free one, or when restoring the one
@@ -80,22 +99,25 @@ int TakeSlot(const char* where, const char* name) {
 
 // Opens the pack and finds the entry; -1 after the error box.
 int Open(const char* where, const char* name, zuPack::PackFile& f, Entry& e) {
-  if (!f.Open()) return detail::Fail(where, kNoPack, 0);
-  if (!FindEntry(f, plat::CharUpper(name), e)) return detail::Fail(where, kNoEntry, 0);
+  if (!f.Open()) return Refuse(where, kNoPack, name, packPath, f.Why());
+  if (const std::string why = FindEntry(f, plat::CharUpper(name), e); !why.empty())
+    return Refuse(where, kNoEntry, name, packPath, why);
   return 0;
 }
 
-// Reads `n` bytes of a stream's entry at `offset` into `out`; false (after
-// the error box) when the pack is gone or no longer holds them.
-bool ReadChunk(const char* where, zuSoundStream& s, uint32_t offset, uint32_t n, std::vector<uint8_t>& out) {
+// Reads `n` bytes of the stream `o` at `offset` of its pack into `out`;
+// false (after the error box) when the pack is gone or no longer holds them.
+bool ReadChunk(const char* where, zuSoundObject& o, uint32_t offset, uint32_t n, std::vector<uint8_t>& out) {
+  zuSoundStream& s = o.stream;
   zuPack::PackFile f(s.packPath);
   if (!f.Open()) {
-    detail::Fail(where, kNoPack, 0);
+    Refuse(where, kNoPack, o.name, s.packPath, f.Why());
     return false;
   }
   out.resize(n);
   if (!f.SeekTo(offset) || !f.Read(out.data(), n)) {
-    detail::Fail(where, kCannotStream, 0);
+    Refuse(where, kCannotStream, o.name, s.packPath,
+           "the pack no longer holds bytes " + std::to_string(offset) + " to " + std::to_string(uint64_t{offset} + n));
     return false;
   }
   s.nextRead = static_cast<int32_t>(offset + n);
@@ -140,7 +162,8 @@ int LoadPack(const char* name, int mixCount) {
   Entry e;
   if (Open(where, name, f, e) < 0) return -1;
   std::vector<uint8_t> format, data;
-  if (!ReadEntry(f, e, format, &data)) return detail::Fail(where, kNoEntry, 0);
+  if (const std::string why = ReadEntry(f, e, format, &data); !why.empty())
+    return Refuse(where, kNoEntry, name, packPath, why);
   const plat::WaveFormat wf = plat::ParseWaveFormat(format.data());
   if (detail::LoadBlocks(where, wf, data, mixCount, name, 1) < 0) return -1;
   objects[current].stream.packPath = packPath;
@@ -156,12 +179,16 @@ int LoadStream(const char* name, int loopOffset) {
   Entry e;
   if (Open(where, name, f, e) < 0) return -1;
   std::vector<uint8_t> format;
-  if (!ReadEntry(f, e, format, nullptr)) return detail::Fail(where, kNoEntry, 0);
+  if (const std::string why = ReadEntry(f, e, format, nullptr); !why.empty())
+    return Refuse(where, kNoEntry, name, packPath, why);
   const plat::WaveFormat wf = plat::ParseWaveFormat(format.data());
   // Without a byte rate the length cannot be judged, and a buffer of four
   // seconds must stay within what a buffer may hold.
-  if (wf.avgBytesPerSec == 0 || wf.blockAlign == 0 || wf.avgBytesPerSec > plat::kMaxBufferBytes / 4)
-    return detail::Fail(where, kNoEntry, 0);
+  if (wf.avgBytesPerSec == 0 || wf.blockAlign == 0)
+    return Refuse(where, kNoEntry, name, packPath, "no byte rate or block align to stream by");
+  if (wf.avgBytesPerSec > plat::kMaxBufferBytes / 4)
+    return Refuse(where, kNoEntry, name, packPath,
+                  "byte rate too high to stream (" + Bytes(wf.avgBytesPerSec) + " a second)");
   if (e.dataSize / wf.avgBytesPerSec < 5) {
     // Shorter than 5 seconds: loaded whole, as an ordinary pack sound.
     return LoadPack(name, 1);
@@ -169,7 +196,9 @@ int LoadStream(const char* name, int loopOffset) {
   // The samples run in whole frames, and so does the loop point, which
   // must lie inside the entry.
   const uint32_t entrySize = RoundToBlock(e.dataSize, wf.blockAlign);
-  if (loopOffset < 0 || static_cast<uint32_t>(loopOffset) >= entrySize) return detail::Fail(where, kNoEntry, 0);
+  if (loopOffset < 0 || static_cast<uint32_t>(loopOffset) >= entrySize)
+    return Refuse(where, kNoEntry, name, packPath,
+                  "loop point " + std::to_string(loopOffset) + " outside the entry (" + Bytes(entrySize) + ")");
 
   zuSoundObject& o = objects[slot];
   zuSoundStream& s = o.stream;
@@ -182,7 +211,7 @@ int LoadStream(const char* name, int loopOffset) {
   s.dataStart = static_cast<int32_t>(f.Offset());
   s.loopStart = s.dataStart + static_cast<int32_t>(RoundToBlock(static_cast<uint32_t>(loopOffset), wf.blockAlign));
   std::vector<uint8_t> first(s.halfSize);
-  if (!f.Read(first.data(), s.halfSize)) return detail::Fail(where, kNoEntry, 0);
+  if (!f.Read(first.data(), s.halfSize)) return Refuse(where, kNoEntry, name, packPath, "read error");
   s.nextRead = static_cast<int32_t>(f.Offset());
   s.loadedBytes = s.halfSize;
   s.wrapCursor = -1;
@@ -192,7 +221,7 @@ int LoadStream(const char* name, int loopOffset) {
   plat::SoundBuffer b = detail::Mix().CreateBuffer(wf, s.bufferSize, true);
   if (b <= 0) {
     s.entrySize = 0;
-    return detail::Fail(where, kNoBuffer, b);
+    return Refuse(where, kNoBuffer, name, packPath, detail::MixerRefusal(b, wf, s.bufferSize), b);
   }
   // Only now is the slot the stream's: a failed load above left it free.
   s.entrySize = entrySize;
@@ -223,7 +252,7 @@ int ResetStream(int sound) {
   if (sound < 0 || sound >= kObjectCount || !objects[sound].inUse || objects[sound].stream.entrySize == 0) return 0;
   zuSoundObject& o = objects[sound];
   zuSoundStream& s = o.stream;
-  if (!ReadChunk(where, s, static_cast<uint32_t>(s.dataStart), s.halfSize, chunkBuffer)) return 0;
+  if (!ReadChunk(where, o, static_cast<uint32_t>(s.dataStart), s.halfSize, chunkBuffer)) return 0;
   s.refillMark = 0;
   s.writeOffset = s.halfSize;
   s.loadedBytes = s.halfSize;
@@ -266,7 +295,7 @@ int Streaming() {
       n = left;
     else if (left - s.halfSize < s.halfSize)
       n = RoundToBlock(left / 2, block);
-    if (!ReadChunk(where, s, static_cast<uint32_t>(s.nextRead), n, chunkBuffer)) return 0;
+    if (!ReadChunk(where, o, static_cast<uint32_t>(s.nextRead), n, chunkBuffer)) return 0;
     s.loadedBytes += n;
     if (s.loadedBytes >= s.entrySize) {
       s.nextRead = s.loopStart;

@@ -1,5 +1,6 @@
 #include "engine/system.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/draw.h"
@@ -32,6 +33,14 @@ char folderName[256];
 std::string ErrorText(const char* where, const char* text) {
   std::string message = std::string(where ? where : "") + " : " + (text ? text : "");
   return message;
+}
+
+void ReportLoadFailure(const char* kind, const std::string& path, const std::string& reason) {
+  std::fprintf(stderr, "%s: cannot load %s: %s\n", kind, path.c_str(), reason.c_str());
+}
+
+void ReportLoadFailure(const char* kind, const std::string& entry, const std::string& pack, const std::string& reason) {
+  ReportLoadFailure(kind, pack.empty() ? entry : entry + " from " + pack, reason);
 }
 
 int Error(const char* where, const char* text, int /*code*/) {

@@ -31,6 +31,12 @@ extern char commandLine[256];
 int Error(const char* where, const char* text, int code);
 // The text the box shows: "<where> : <text>".
 std::string ErrorText(const char* where, const char* text);
+// The box's text is fixed and names no file, so a loader that gives up on a
+// file says first, on the error stream, which one and why:
+// "<kind>: cannot load <path>: <reason>", and for an entry of a pack
+// "<kind>: cannot load <entry> from <pack>: <reason>".
+void ReportLoadFailure(const char* kind, const std::string& path, const std::string& reason);
+void ReportLoadFailure(const char* kind, const std::string& entry, const std::string& pack, const std::string& reason);
 int HasError();
 int QuitOnError();
 int Shutdown();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/engine/draw_fixture.h"
+#include "tests/engine/load_failure.h"
 
 namespace {
 
@@ -147,6 +148,47 @@ TEST_F(DrawTest, MalformedFileGivesTheErrorTextAndObjectZero) {
   EXPECT_FALSE(zuDraw::objects[4].surface);
   EXPECT_EQ(zuDraw::LoadObject("BAD.BMP", 1), 0);
   EXPECT_STREQ(zuDraw::objects[5].name, "BAD.BMP");
+}
+
+// The box names no file, so each refusal first says on the error stream
+// which file was tried and what its reader found wrong with it; the
+// resource of the bare name is only a fallback and never hides the file's
+// reason.
+TEST_F(DrawTest, ARefusedPictureNamesItsFileAndWhyBeforeTheBox) {
+  std::vector<uint8_t> truncated = Bmp24(4, 4, Colours());
+  drawtest::Put32(truncated, 22, 400);  // far more rows than the file holds
+  WriteFile("IMAGE/FBOM1.BMP", truncated);
+  const std::string text = "a text file, longer than the BMP headers, under a picture's name";
+  WriteFile("IMAGE/TEXT.BMP", std::vector<uint8_t>(text.begin(), text.end()));
+  plat::SetBitmapResources({{"IMAGE/SPARE.BMP", {'B', 'M', 1, 2}}});
+  const int blank = zuDraw::CreateObject(4, 4, 1);
+  const char* load = "zuDraw::LoadObject : BMPファイルを読み込めません";
+  const char* swap = "zuDraw::SwapObject : BMPファイルを読み込めません";
+  const std::string missing = "cannot open the file (No such file or directory)";
+  struct Case {
+    const char* what;
+    const char* name;
+    bool swap;
+    std::string reason;
+    const char* box;
+  } cases[] = {
+      {"broken file", "IMAGE/FBOM1.BMP", false, "pixel data truncated", load},
+      {"not a BMP at all", "IMAGE/TEXT.BMP", false, "not a BMP file", load},
+      {"missing file", "IMAGE/NONE.BMP", false, missing, load},
+      {"missing file, broken resource", "IMAGE/SPARE.BMP", false, missing, load},
+      {"swap from a broken file", "IMAGE/FBOM1.BMP", true, "pixel data truncated", swap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reports_.clear();
+    int result = -1;
+    const auto said = loadtest::StderrLines(
+        [&] { result = c.swap ? zuDraw::SwapObject(c.name, blank, 1) : zuDraw::LoadObject(c.name, 1); });
+    EXPECT_EQ(result, 0);
+    loadtest::ExpectLineThenBox(said, "picture: cannot load " + dir_ + c.name + ": " + c.reason, c.box);
+    EXPECT_EQ(reports_, (std::vector<std::string>{std::string("error ") + c.box}));
+    EXPECT_EQ(backend_.LastBoxText(), c.box);
+  }
 }
 
 TEST_F(DrawTest, LoadObjectTakesTheLowestFreeSlotAndKeysBlack) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/engine/draw_fixture.h"
+#include "tests/engine/load_failure.h"
 
 namespace {
 
@@ -129,14 +130,24 @@ TEST_F(PackTest, SwapPackReplacesAnObjectsPictureAndLostPackObjectsComeBack) {
   EXPECT_STREQ(zuDraw::objects[n].name, "B.BMP");
 }
 
+// Each refusal of a pack or an entry names both on the error stream, with
+// why, before the box.
 TEST_F(PackTest, MissingPacksAndNamesAreRefusedWithTheTableAsItWas) {
   const auto table = Table();
-  EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0);
-  EXPECT_TRUE(Reported("zuDraw::LoadPack : パックファイル名が指定されていません"));
+  const char* noPack = "zuDraw::LoadPack : パックファイル名が指定されていません";
+  auto said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0); });
+  EXPECT_TRUE(Reported(noPack));
+  loadtest::ExpectLineThenBox(said, "picture: cannot load A.BMP: no pack file set", noPack);
+  zuDraw::SetPackFile("none.pak");
+  said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0); });
+  loadtest::ExpectLineThenBox(said, "picture: cannot load A.BMP from " + dir_ + "none.pak: No such file or directory",
+                              noPack);
   WriteFile("one.pak", Entry(1, 1, "A.BMP", {0x7C00}));
   zuDraw::SetPackFile("one.pak");
-  EXPECT_EQ(zuDraw::LoadPack("C.BMP", 1), 0);
+  said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("C.BMP", 1), 0); });
   EXPECT_TRUE(Reported("zuDraw::LoadPack : BMPファイルを読み込めません"));
+  loadtest::ExpectLineThenBox(said, "picture: cannot load C.BMP from " + dir_ + "one.pak: no such entry",
+                              "zuDraw::LoadPack : BMPファイルを読み込めません");
   EXPECT_EQ(zuDraw::LoadPack("A_NAME_LONGER_THAN_THIRTY_CHARS.BMP", 1), 0);
   EXPECT_EQ(zuDraw::SwapPack("A.BMP", 0, 1), 0);  // the scratch object is never replaced
   EXPECT_EQ(zuDraw::SwapPack("A.BMP", 1024, 1), 0);
@@ -155,15 +166,32 @@ TEST_F(PackTest, CraftedPacksAreRefusedWithoutTouchingAnything) {
   longName.insert(longName.end(), 10000, 'A');
   Bytes hugeBeforeGood = Entry(60000, 60000, "X.BMP", {});
   hugeBeforeGood.insert(hugeBeforeGood.end(), good.begin(), good.end());
+  const std::string damaged = "damaged pack: the entry at byte 0 runs past its end or has no proper name";
+  // Why A.BMP and OK.BMP are refused, as the error stream says it.
+  struct Case {
+    Bytes pack;
+    std::string a, ok;
+  } cases[] = {
+      {truncatedPixels, "pixels cut short (32 bytes, 6 in the pack)", damaged},
+      {hugeSize, "picture too large (65535x65535)", damaged},
+      {zeroWidth, "empty picture (0x5)", "no such entry"},
+      {noTerminator, damaged, damaged},
+      {longName, damaged, damaged},
+      {hugeBeforeGood, damaged, damaged},
+  };
   const auto table = Table();
   int n = 0;
-  for (const Bytes& pack : {truncatedPixels, hugeSize, zeroWidth, noTerminator, longName, hugeBeforeGood}) {
+  for (const Case& c : cases) {
     const std::string file = "bad" + std::to_string(n++) + ".pak";
-    WriteFile(file, pack);
+    SCOPED_TRACE(file);
+    WriteFile(file, c.pack);
     zuDraw::SetPackFile(file.c_str());
     reports_.clear();
-    EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0) << file;
-    EXPECT_EQ(zuDraw::LoadPack("OK.BMP", 1), 0) << file;
+    const char* box = "zuDraw::LoadPack : BMPファイルを読み込めません";
+    auto said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0); });
+    loadtest::ExpectLineThenBox(said, "picture: cannot load A.BMP from " + dir_ + file + ": " + c.a, box);
+    said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("OK.BMP", 1), 0); });
+    loadtest::ExpectLineThenBox(said, "picture: cannot load OK.BMP from " + dir_ + file + ": " + c.ok, box);
     EXPECT_TRUE(Reported("BMPファイルを読み込めません")) << file;
     EXPECT_EQ(Table(), table) << file;
   }

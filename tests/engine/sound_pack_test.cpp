@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/load_failure.h"
 #include "tests/engine/sound_fixture.h"
 
 namespace {
@@ -255,28 +256,42 @@ TEST_F(SoundPack, CraftedPacksAreRefusedAndLeaveTheTableAsItWas) {
   Bytes longName;
   Put32(longName, 2);
   longName.insert(longName.end(), 300, 'A');
+  const char* damaged = "damaged pack: the entry at byte 0 runs past its end or has no proper name";
+  // reason: why the stream is refused, as the error stream says it.
   struct Case {
     const char* what;
     Bytes pack;
     int loopOffset;
+    const char* reason;
   } cases[] = {
-      {"samples cut short", PackEntry("A.WAV", pcm, Counting(10), 1000), 0},
-      {"huge sample size", PackEntry("A.WAV", pcm, Counting(10), 0xFFFFFFF0), 0},
-      {"huge format size", PackEntry("A.WAV", pcm, Counting(10), -1, 0x7FFFFFFF), 0},
-      {"format block shorter than its fields", PackEntry("A.WAV", Bytes(pcm.begin(), pcm.begin() + 16), {}), 0},
-      {"extra bytes past the block", PackEntry("A.WAV", extraPast, {}), 0},
-      {"no terminator", Bytes{10, 0, 0, 0, 'A', '.', 'W', 'A', 'V'}, 0},
-      {"name past the longest", longName, 0},
-      {"no byte rate", PackEntry("A.WAV", Block(1, 1, 0, 16), LongData(6)), 0},
-      {"loop point past the end", PackEntry("A.WAV", pcm, LongData(6)), 48000},
-      {"negative loop point", PackEntry("A.WAV", pcm, LongData(6)), -2},
+      {"samples cut short", PackEntry("A.WAV", pcm, Counting(10), 1000), 0,
+       "sound data cut short (1000 bytes, 10 bytes left)"},
+      {"huge sample size", PackEntry("A.WAV", pcm, Counting(10), 0xFFFFFFF0), 0,
+       "sound data too large (4294967280 bytes, at most 268435455)"},
+      {"huge format size", PackEntry("A.WAV", pcm, Counting(10), -1, 0x7FFFFFFF), 0,
+       "format block cut short (2147483647 bytes, 28 bytes left)"},
+      {"format block shorter than its fields", PackEntry("A.WAV", Bytes(pcm.begin(), pcm.begin() + 16), {}), 0,
+       "format block too short (16 bytes)"},
+      {"extra bytes past the block", PackEntry("A.WAV", extraPast, {}), 0, "format extension runs past its block"},
+      {"no terminator", Bytes{10, 0, 0, 0, 'A', '.', 'W', 'A', 'V'}, 0, damaged},
+      {"name past the longest", longName, 0, damaged},
+      {"no such entry", PackEntry("B.WAV", pcm, LongData(6)), 0, "no such entry"},
+      {"no byte rate", PackEntry("A.WAV", Block(1, 1, 0, 16), LongData(6)), 0,
+       "no byte rate or block align to stream by"},
+      {"loop point past the end", PackEntry("A.WAV", pcm, LongData(6)), 48000,
+       "loop point 48000 outside the entry (48000 bytes)"},
+      {"negative loop point", PackEntry("A.WAV", pcm, LongData(6)), -2,
+       "loop point -2 outside the entry (48000 bytes)"},
   };
   zuSound::ErrorBeep();  // the error box's own tone is made on first use
   const int buffers = plat::mixer().BufferCount();
   for (const Case& c : cases) {
     WritePack({c.pack});
     reports_.clear();
-    EXPECT_EQ(zuSound::LoadStream("A.WAV", c.loopOffset), -1) << c.what;
+    const auto said =
+        loadtest::StderrLines([&] { EXPECT_EQ(zuSound::LoadStream("A.WAV", c.loopOffset), -1) << c.what; });
+    loadtest::ExpectLineThenBox(said, "sound: cannot load A.WAV from " + dir_ + "music.pak: " + c.reason,
+                                "zuSound::LoadStream : WAVEファイルを読み込めません");
     if (c.loopOffset == 0) {
       EXPECT_EQ(zuSound::LoadPack("A.WAV", 1), -1) << c.what;
     }
@@ -299,8 +314,10 @@ TEST_F(SoundPack, AStreamWhosePackHasGoneReportsAtItsRefillAndPlaysOn) {
   zuSound::PlayLoop(n, -1);
   std::filesystem::remove(dir_ + "music.pak");
   reports_.clear();
-  EXPECT_EQ(zuSound::Streaming(), 0);
+  const auto said = loadtest::StderrLines([] { EXPECT_EQ(zuSound::Streaming(), 0); });
   EXPECT_TRUE(Reported("zuSound::Streaming : パックファイル名が指定されていません"));
+  loadtest::ExpectLineThenBox(said, "sound: cannot load GONE.WAV from " + dir_ + "music.pak: No such file or directory",
+                              "zuSound::Streaming : パックファイル名が指定されていません");
   EXPECT_TRUE(plat::mixer().Playing(zuSound::objects[n].buffers[0]));
 }
 

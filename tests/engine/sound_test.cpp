@@ -18,6 +18,7 @@
 #include "game/shell/window_proc.h"
 #include "platform/headless/headless.h"
 #include "platform/mixer.h"
+#include "tests/engine/load_failure.h"
 #include "tests/engine/sound_fixture.h"
 #include "tools/headless/script.h"
 
@@ -74,8 +75,15 @@ TEST_F(Sound, ReadWaveGivesTheFormatBlockAndTheSamples) {
   EXPECT_TRUE(data.empty());
   EXPECT_EQ(formatSize, 0);
   EXPECT_EQ(dataSize, 0);
+  // Asked for, the refusal says why.
+  std::string why;
+  EXPECT_EQ(zuSound::ReadWave((dir_ + "SOUND/BAD.WAV").c_str(), format, &formatSize, data, &dataSize, &why), 1);
+  EXPECT_EQ(why, "the chunk at byte 36 runs past the end of the file");
 }
 
+// Each refusal keeps its box text and says first, on the error stream,
+// which file and why: the reader's reason with the path it tried, or the
+// mixer's with the sound's name.
 TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
   const char* notFound = "error zuSound::LoadObject : WAVEリソースが見つかりません";
   const char* noBuffer = "error zuSound::LoadObject : サウンドバッファが生成できません";
@@ -85,33 +93,48 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
   Bytes extensionPastChunk = Fmt(2, 1, 22050, 4, 256);
   Put16(extensionPastChunk, 100);
   Bytes noExtensionSize = Fmt(2, 1, 22050, 4, 256);
+  const char* pastFile = "the chunk at byte 36 runs past the end of the file";
   struct Case {
     const char* what;
     Bytes file;
     const char* report;
+    const char* reason;
+    uint64_t growTo = 0;  // the file's size when it is to be longer than `file`
   } cases[] = {
-      {"missing file", {}, notFound},
-      {"five bytes", Bytes{'R', 'I', 'F', 'F', 0}, notFound},
+      {"missing file", {}, notFound, "No such file or directory"},
+      {"five bytes", Bytes{'R', 'I', 'F', 'F', 0}, notFound, "shorter than a RIFF header"},
       {"not RIFF",
        [&] {
          Bytes b = good;
          b[3] = 'X';
          return b;
        }(),
-       notFound},
-      {"not WAVE", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "AVI "), notFound},
-      {"no fmt", Riff({Chunk("data", data)}), notFound},
-      {"no data", Riff({Chunk("fmt ", fmt)}), notFound},
-      {"fmt of 14 bytes", Riff({Chunk("fmt ", Bytes(fmt.begin(), fmt.begin() + 14)), Chunk("data", data)}), notFound},
-      {"fmt size past the end", Riff({Chunk("data", data), Chunk("fmt ", fmt, 0x7ffffff0)}), notFound},
-      {"data size past the end", Riff({Chunk("fmt ", fmt), Chunk("data", data, 0xfffffff0)}), notFound},
-      {"truncated in the samples", Bytes(good.begin(), good.end() - 400), notFound},
-      {"truncated in a chunk header", Bytes(good.begin(), good.begin() + 40), notFound},
+       notFound, "not a RIFF WAVE file"},
+      {"not WAVE", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "AVI "), notFound, "not a RIFF WAVE file"},
+      {"no fmt", Riff({Chunk("data", data)}), notFound, "no fmt chunk"},
+      {"no data", Riff({Chunk("fmt ", fmt)}), notFound, "no data chunk"},
+      {"fmt of 14 bytes", Riff({Chunk("fmt ", Bytes(fmt.begin(), fmt.begin() + 14)), Chunk("data", data)}), notFound,
+       "fmt chunk too short (14 bytes)"},
+      {"fmt size past the end", Riff({Chunk("data", data), Chunk("fmt ", fmt, 0x7ffffff0)}), notFound,
+       "the chunk at byte 1020 runs past the end of the file"},
+      {"data size past the end", Riff({Chunk("fmt ", fmt), Chunk("data", data, 0xfffffff0)}), notFound, pastFile},
+      {"truncated in the samples", Bytes(good.begin(), good.end() - 400), notFound, pastFile},
+      {"truncated in a chunk header", Bytes(good.begin(), good.begin() + 40), notFound, "no data chunk"},
       {"skipped chunk past the end",
-       Riff({Chunk("LIST", Bytes(4, 0), 0x7fffffff), Chunk("fmt ", fmt), Chunk("data", data)}), notFound},
-      {"RIFF size too small for its chunks", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "WAVE", 30), notFound},
-      {"extension past its chunk", Riff({Chunk("fmt ", extensionPastChunk), Chunk("data", data)}), notFound},
-      {"no extension size", Riff({Chunk("fmt ", noExtensionSize), Chunk("data", data)}), notFound},
+       Riff({Chunk("LIST", Bytes(4, 0), 0x7fffffff), Chunk("fmt ", fmt), Chunk("data", data)}), notFound,
+       "the chunk at byte 12 runs past the end of the file"},
+      {"RIFF size too small for its chunks", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "WAVE", 30), notFound,
+       "no data chunk"},
+      {"RIFF size cuts the data chunk", Riff({Chunk("fmt ", fmt), Chunk("data", data)}, "WAVE", 100), notFound,
+       "the chunk at byte 36 runs past the end of the RIFF form"},
+      {"extension past its chunk", Riff({Chunk("fmt ", extensionPastChunk), Chunk("data", data)}), notFound,
+       "fmt extension runs past its chunk"},
+      {"no extension size", Riff({Chunk("fmt ", noExtensionSize), Chunk("data", data)}), notFound,
+       "fmt chunk has no extension size"},
+      // The samples are there (a sparse file), but more than a buffer holds.
+      {"data past what a buffer holds",
+       Riff({Chunk("fmt ", fmt), Chunk("data", {}, int64_t{plat::kMaxBufferBytes} + 1)}, "WAVE", 0xffffffff), notFound,
+       "sound data too large (268435456 bytes, at most 268435455)", 12 + 24 + 8 + uint64_t{plat::kMaxBufferBytes} + 1},
       {"format tag 3",
        Riff({Chunk("fmt ",
                    [] {
@@ -120,22 +143,34 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
                      return f;
                    }()),
              Chunk("data", data)}),
-       noBuffer},
-      {"zero channels", Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16, 2)), Chunk("data", data)}), noBuffer},
-      {"zero block align", Riff({Chunk("fmt ", Fmt(1, 1, 22050, 16, 0)), Chunk("data", data)}), noBuffer},
-      {"24 bits", Riff({Chunk("fmt ", Fmt(1, 1, 22050, 24)), Chunk("data", Bytes(300, 0))}), noBuffer},
-      {"rate 0", Riff({Chunk("fmt ", Fmt(1, 1, 0, 16)), Chunk("data", data)}), noBuffer},
-      {"empty data", Riff({Chunk("fmt ", fmt), Chunk("data", {})}), noBuffer},
+       noBuffer, "format the mixer cannot play (tag 3, channels 1, 22050 Hz, 32 bits, block align 4)"},
+      {"zero channels", Riff({Chunk("fmt ", Fmt(1, 0, 22050, 16, 2)), Chunk("data", data)}), noBuffer,
+       "format the mixer cannot play (tag 1, channels 0, 22050 Hz, 16 bits, block align 2)"},
+      {"zero block align", Riff({Chunk("fmt ", Fmt(1, 1, 22050, 16, 0)), Chunk("data", data)}), noBuffer,
+       "format the mixer cannot play (tag 1, channels 1, 22050 Hz, 16 bits, block align 0)"},
+      {"24 bits", Riff({Chunk("fmt ", Fmt(1, 1, 22050, 24)), Chunk("data", Bytes(300, 0))}), noBuffer,
+       "format the mixer cannot play (tag 1, channels 1, 22050 Hz, 24 bits, block align 3)"},
+      {"rate 0", Riff({Chunk("fmt ", Fmt(1, 1, 0, 16)), Chunk("data", data)}), noBuffer,
+       "format the mixer cannot play (tag 1, channels 1, 0 Hz, 16 bits, block align 2)"},
+      {"empty data", Riff({Chunk("fmt ", fmt), Chunk("data", {})}), noBuffer,
+       "sound data of 0 bytes is not between one sample frame (2 bytes) and 268435455 bytes"},
   };
   zuSound::ErrorBeep();  // the beep's own buffer exists from here on
   const int baseline = plat::mixer().BufferCount();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     reports_.clear();
     std::filesystem::remove(dir_ + "SOUND/BROKEN.WAV");
     if (!c.file.empty()) Write("SOUND/BROKEN.WAV", c.file);
-    EXPECT_EQ(zuSound::LoadObject("SOUND/BROKEN.WAV", 2), -1) << c.what;
+    if (c.growTo) std::filesystem::resize_file(dir_ + "SOUND/BROKEN.WAV", c.growTo);
+    int result = 0;
+    const auto said = loadtest::StderrLines([&] { result = zuSound::LoadObject("SOUND/BROKEN.WAV", 2); });
+    EXPECT_EQ(result, -1) << c.what;
     ASSERT_FALSE(reports_.empty()) << c.what;
     EXPECT_EQ(reports_.back(), c.report) << c.what;
+    const std::string tried = c.report == notFound ? dir_ + "SOUND/BROKEN.WAV" : "SOUND/BROKEN.WAV";
+    loadtest::ExpectLineThenBox(said, "sound: cannot load " + tried + ": " + c.reason,
+                                std::string(c.report).substr(std::strlen("error ")));
     EXPECT_EQ(zuSound::objects[0].inUse, 0) << c.what;
     EXPECT_EQ(plat::mixer().BufferCount(), baseline) << c.what;
   }
