@@ -82,8 +82,7 @@ int FromPack(const char* where, const char* name, int object, int memoryKind) {
     return zuSystem::Error(where, kNoEntry, 0);
   // A refusal of what the pack holds names the entry and the pack first.
   auto refuse = [&](const char* text, const std::string& why) {
-    zuSystem::ReportLoadFailure("picture", name, packPath, why);
-    return zuSystem::Error(where, text, 0);
+    return zuSystem::FileError(where, text, 0, "picture", zuSystem::InPack(name, packPath), why);
   };
   zuPack::PackFile f(packPath);
   if (!f.Open()) return refuse(kNoPack, f.Why());

@@ -330,8 +330,8 @@ int LoadObject(const char* name, int mixCount) {
   if (ReadWave(path.c_str(), format, &formatSize, data, &dataSize, &why) != 0 &&
       !ReadWaveResource(name, format, data)) {
     // The resource is only a fallback: the file is what needs fixing.
-    zuSystem::ReportLoadFailure("sound", path, why);
-    return LoadError("WAVEリソースが見つかりません", 0);
+    zuSystem::FileError("zuSound::LoadObject", "WAVEリソースが見つかりません", 0, "sound", path, why);
+    return -1;
   }
   return detail::LoadBlocks("zuSound::LoadObject", plat::ParseWaveFormat(format.data()), data, mixCount, name, 0);
 }
@@ -375,12 +375,10 @@ int LoadBlocks(const char* where, const plat::WaveFormat& wf, const std::vector<
     if (b <= 0) {
       // Nothing of a failed load stays behind in the mixer.
       ReleaseBuffers(o);
-      const std::string why = dsound ? MixerRefusal(b, wf, data.size()) : "no sound device";
-      if (fromPack)
-        zuSystem::ReportLoadFailure("sound", name, packPath, why);
-      else
-        zuSystem::ReportLoadFailure("sound", name, why);
-      return Fail(where, "サウンドバッファが生成できません", b);
+      zuSystem::FileError(where, "サウンドバッファが生成できません", b, "sound",
+                          fromPack ? zuSystem::InPack(name, packPath) : std::string(name),
+                          dsound ? MixerRefusal(b, wf, data.size()) : "no sound device");
+      return -1;
     }
     o.buffers[i] = b;
     uint8_t *p1 = nullptr, *p2 = nullptr;

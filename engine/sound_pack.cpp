@@ -83,8 +83,8 @@ std::string ReadEntry(zuPack::PackFile& f, const Entry& e, std::vector<uint8_t>&
 // after the line that names them.
 int Refuse(const char* where, const char* text, const char* name, const std::string& pack, const std::string& why,
            int code = 0) {
-  zuSystem::ReportLoadFailure("sound", name ? name : "", pack, why);
-  return detail::Fail(where, text, code);
+  zuSystem::FileError(where, text, code, "sound", zuSystem::InPack(name ? name : "", pack), why);
+  return -1;
 }
 
 // The slot a load fills: the lowest free one, or when restoring the one

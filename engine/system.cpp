@@ -35,12 +35,18 @@ std::string ErrorText(const char* where, const char* text) {
   return message;
 }
 
-void ReportLoadFailure(const char* kind, const std::string& path, const std::string& reason) {
-  std::fprintf(stderr, "%s: cannot load %s: %s\n", kind, path.c_str(), reason.c_str());
+void ReportLoadFailure(const char* kind, const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "%s: cannot load %s: %s\n", kind, file.c_str(), reason.c_str());
 }
 
-void ReportLoadFailure(const char* kind, const std::string& entry, const std::string& pack, const std::string& reason) {
-  ReportLoadFailure(kind, pack.empty() ? entry : entry + " from " + pack, reason);
+int FileError(const char* where, const char* text, int code, const char* kind, const std::string& file,
+              const std::string& reason) {
+  ReportLoadFailure(kind, file, reason);
+  return Error(where, text, code);
+}
+
+std::string InPack(const std::string& entry, const std::string& pack) {
+  return pack.empty() ? entry : entry + " from " + pack;
 }
 
 int Error(const char* where, const char* text, int /*code*/) {

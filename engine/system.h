@@ -33,10 +33,14 @@ int Error(const char* where, const char* text, int code);
 std::string ErrorText(const char* where, const char* text);
 // The box's text is fixed and names no file, so a loader that gives up on a
 // file says first, on the error stream, which one and why:
-// "<kind>: cannot load <path>: <reason>", and for an entry of a pack
-// "<kind>: cannot load <entry> from <pack>: <reason>".
-void ReportLoadFailure(const char* kind, const std::string& path, const std::string& reason);
-void ReportLoadFailure(const char* kind, const std::string& entry, const std::string& pack, const std::string& reason);
+// "<kind>: cannot load <file>: <reason>".
+void ReportLoadFailure(const char* kind, const std::string& file, const std::string& reason);
+// That line, then the box; Error's result.
+int FileError(const char* where, const char* text, int code, const char* kind, const std::string& file,
+              const std::string& reason);
+// How the line names an entry of a pack: "<entry> from <pack>", or the entry
+// alone when no pack is set.
+std::string InPack(const std::string& entry, const std::string& pack);
 int HasError();
 int QuitOnError();
 int Shutdown();
