@@ -38,8 +38,11 @@ namespace {
 // or wait for ever in its own open of a pipe. `found` gets the name the file
 // was found under, to hand to the synth.
 std::string SoundFontTrouble(const std::string& path, std::string& found) {
+  // The name is found first, and opened as found: the letter-case search is
+  // made once (OpenFile makes it again only to say why there is nothing).
+  const std::string name = ResolvePath(path);
   std::string why;
-  std::FILE* f = OpenFile(path, &why);
+  std::FILE* f = OpenFile(name, &why);
   if (!f) return why;
   unsigned char head[12];
   const size_t got = std::fread(head, 1, sizeof head, f);
@@ -47,7 +50,7 @@ std::string SoundFontTrouble(const std::string& path, std::string& found) {
   if (got < sizeof head || std::memcmp(head, "RIFF", 4) != 0 ||
       (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
     return "not a SoundFont (SF2, SF3) or DLS file";
-  found = ResolvePath(path);
+  found = name;
   return "";
 }
 
