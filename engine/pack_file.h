@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -16,24 +17,24 @@ namespace zuPack {
 class PackFile {
  public:
   explicit PackFile(const std::string& path) {
-    if (path.empty())
+    if (path.empty()) {
       why_ = "no pack file set";
-    else
-      f_ = plat::OpenFile(path, &why_);
-    if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
-      const long n = std::ftell(f_);
-      size_ = n > 0 ? static_cast<uint64_t>(n) : 0;
-      std::fseek(f_, 0, SEEK_SET);
+    } else {
+      plat::OpenedFile opened = plat::OpenFile(path);
+      f_ = std::move(opened.file);
+      why_ = std::move(opened.why);
     }
-  }
-  ~PackFile() {
-    if (f_) std::fclose(f_);
+    if (f_ && std::fseek(f_.get(), 0, SEEK_END) == 0) {
+      const long n = std::ftell(f_.get());
+      size_ = n > 0 ? static_cast<uint64_t>(n) : 0;
+      std::fseek(f_.get(), 0, SEEK_SET);
+    }
   }
   PackFile(const PackFile&) = delete;
   PackFile& operator=(const PackFile&) = delete;
 
   bool Open() const { return f_ != nullptr; }
-  // Why the pack could not be opened (the system's words, or that no pack
+  // Why the pack could not be opened (the opener's words, or that no pack
   // was named).
   const std::string& Why() const { return why_; }
   uint64_t Offset() const { return at_; }
@@ -41,7 +42,7 @@ class PackFile {
 
   bool Read(void* out, uint64_t n) {
     if (n > Left()) return false;
-    if (n && std::fread(out, 1, static_cast<size_t>(n), f_) != n) return false;
+    if (n && std::fread(out, 1, static_cast<size_t>(n), f_.get()) != n) return false;
     at_ += n;
     return true;
   }
@@ -74,13 +75,13 @@ class PackFile {
   bool Skip(uint64_t n) { return SeekTo(at_ + n); }
   bool SeekTo(uint64_t offset) {
     if (offset > size_ || offset > static_cast<uint64_t>(INT64_MAX)) return false;
-    if (std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    if (std::fseek(f_.get(), static_cast<long>(offset), SEEK_SET) != 0) return false;
     at_ = offset;
     return true;
   }
 
  private:
-  std::FILE* f_ = nullptr;
+  plat::FilePtr f_;
   std::string why_;
   uint64_t size_ = 0;
   uint64_t at_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/sound.h"
 #include "platform/mixer.h"
@@ -21,17 +22,17 @@ uint32_t Le32(const uint8_t* p) {
 class WaveFile {
  public:
   explicit WaveFile(const char* path) {
-    if (path)
-      f_ = plat::OpenFile(path, &why_);
-    else
+    if (path) {
+      plat::OpenedFile opened = plat::OpenFile(path);
+      f_ = std::move(opened.file);
+      why_ = std::move(opened.why);
+    } else {
       why_ = "no file name";
-    if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
-      long n = std::ftell(f_);
+    }
+    if (f_ && std::fseek(f_.get(), 0, SEEK_END) == 0) {
+      long n = std::ftell(f_.get());
       if (n >= 0) size_ = static_cast<uint64_t>(n);
     }
-  }
-  ~WaveFile() {
-    if (f_) std::fclose(f_);
   }
   bool Open() const { return f_ != nullptr; }
   // Why the open failed.
@@ -41,8 +42,8 @@ class WaveFile {
   // Reads exactly n bytes at `at`; false on anything less.
   bool Read(uint64_t at, void* out, size_t n) {
     if (at > size_ || n > size_ - at) return false;
-    if (std::fseek(f_, static_cast<long>(at), SEEK_SET) != 0) return false;
-    return std::fread(out, 1, n, f_) == n;
+    if (std::fseek(f_.get(), static_cast<long>(at), SEEK_SET) != 0) return false;
+    return std::fread(out, 1, n, f_.get()) == n;
   }
 
   enum class Search { Found, Missing, Overrun };
@@ -71,7 +72,7 @@ class WaveFile {
   }
 
  private:
-  std::FILE* f_ = nullptr;
+  plat::FilePtr f_;
   std::string why_;
   uint64_t size_ = 0;
 };

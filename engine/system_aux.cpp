@@ -117,10 +117,8 @@ void WriteSetting(const char* fileName, int value) {
 
 int ReadSetting(const char* fileName) {
   int value = kSettingDefault;
-  std::FILE* f = plat::OpenFile(SettingPath(fileName));
-  if (!f) return value;
-  if (std::fscanf(f, "%d", &value) != 1) value = kSettingDefault;
-  std::fclose(f);
+  const plat::FilePtr f = plat::OpenFile(SettingPath(fileName)).file;
+  if (f && std::fscanf(f.get(), "%d", &value) != 1) value = kSettingDefault;
   return value;
 }
 
@@ -129,12 +127,9 @@ void ReadBasePath(const char* fileName) {
   if (!path.empty() && path.back() != '/') path += '/';
   path += fileName ? fileName : "";
   basePath[0] = '\0';
-  std::FILE* f = plat::OpenFile(path);
-  if (!f) return;
+  const plat::FilePtr f = plat::OpenFile(path).file;
   char line[256];
-  const bool read = std::fgets(line, sizeof line, f) != nullptr;
-  std::fclose(f);
-  if (!read) return;
+  if (!f || !std::fgets(line, sizeof line, f.get())) return;
   size_t n = std::strlen(line);
   if (n > 0 && line[n - 1] == '\n') --n;
   if (n > 0 && line[n - 1] == '\r') --n;

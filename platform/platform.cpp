@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <algorithm>
 #include <deque>
 
 namespace plat {
@@ -21,40 +22,66 @@ Backend* current = nullptr;
 std::deque<Event> posted;
 bool keys[kKeyCount];
 
-bool Exists(const std::string& p) {
+using Outcome = OpenedFile::Outcome;
+
+ReadDirCall readDir = nullptr;
+
+dirent* NextEntry(DIR* d) { return readDir ? readDir(d) : ::readdir(d); }
+
+bool Stands(const std::string& p, bool folder) {
   struct stat st;
-  return ::stat(p.c_str(), &st) == 0;
+  return ::stat(p.c_str(), &st) == 0 && (!folder || S_ISDIR(st.st_mode));
 }
 
-// Finds the entry of `dir` whose name equals `name` ignoring case; the exact
-// name wins when both exist. 0 with `found` set, ENOENT when no entry
-// matches, or why the folder could not be listed.
-int MatchEntry(const std::string& dir, const std::string& name, std::string& found) {
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return errno;
-  int result = ENOENT;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-      found = e->d_name;
-      result = 0;
-      if (found == name) break;
-    }
-  }
-  ::closedir(d);
-  return result;
-}
-
-// Where a name was looked for in another letter case: what stands on disk,
-// or why it could not be found. A folder that could not be listed is not a
-// name that is missing: nobody looked in it.
-struct Resolved {
-  std::string path;      // the name as found; the name as asked when not found
-  int error = 0;         // 0, ENOENT when no spelling matches, or why a folder could not be listed
-  std::string unlisted;  // that folder, when it exists and could not be listed
+// Where a name stands in another letter case, or why it does not.
+struct Spelling {
+  Outcome outcome = Outcome::Opened;  // Opened: found at `path`
+  std::string path;
+  std::string why;  // when not found
 };
 
-Resolved Resolve(const std::string& path) {
-  if (path.empty() || Exists(path)) return {path, 0, {}};
+Spelling Missing() { return {Outcome::Missing, {}, std::strerror(ENOENT)}; }
+Spelling Refused(const std::string& why) { return {Outcome::Refused, {}, why}; }
+
+// The entry of the folder `dir` (a prefix of a path: "" or ending in '/')
+// that is `name` in any letter case; only a folder when `folder`. The exact
+// name wins; two or more other spellings match none. A listing that cannot
+// be made or ends early is no proof that the name is missing.
+Spelling MatchEntry(const std::string& dir, const std::string& name, bool folder) {
+  std::string shown = dir.empty() ? "." : dir;
+  if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return Refused("the folder " + shown + " could not be listed: " + std::strerror(errno));
+  std::vector<std::string> found;
+  bool exact = false;
+  int error = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* e = NextEntry(d);
+    if (!e) {
+      error = errno;
+      break;
+    }
+    if (::strcasecmp(e->d_name, name.c_str()) != 0 || (folder && !Stands(dir + e->d_name, true))) continue;
+    exact = exact || name == e->d_name;
+    found.emplace_back(dir + e->d_name);
+  }
+  ::closedir(d);
+  if (error != 0) return Refused("the folder " + shown + " could not be listed: " + std::strerror(error));
+  if (exact) return {Outcome::Opened, dir + name, {}};
+  if (found.empty()) return Missing();
+  if (found.size() == 1) return {Outcome::Opened, found[0], {}};
+  // Folder order is no order at all: the same disk could pick another.
+  std::sort(found.begin(), found.end());
+  std::string listed;
+  for (size_t i = 0; i < found.size(); ++i) listed += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + found[i];
+  return Refused("ambiguous: " + listed + " match");
+}
+
+// The spelling of `path` that stands, one component at a time: one that
+// stands as written is taken, any other is looked for in its folder.
+Spelling Resolve(const std::string& path) {
+  if (path.empty() || Stands(path, false)) return {Outcome::Opened, path, {}};
   std::string out;
   size_t pos = 0;
   if (path[0] == '/') {
@@ -64,26 +91,20 @@ Resolved Resolve(const std::string& path) {
   while (pos <= path.size()) {
     size_t slash = path.find('/', pos);
     if (slash == std::string::npos) slash = path.size();
-    std::string part = path.substr(pos, slash - pos);
+    const std::string part = path.substr(pos, slash - pos);
+    const bool folder = slash < path.size();  // something follows it
     pos = slash + 1;
     if (part.empty()) continue;
     std::string candidate = out + part;
-    if (!Exists(candidate)) {
-      std::string found;
-      if (const int error = MatchEntry(out, part, found); error != 0) {
-        std::string folder = out.empty() ? "." : out;
-        if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        // A component that is a file where a folder should be is said as
-        // an open of the exact name would say it.
-        const bool looked = error == ENOENT || error == ENOTDIR;
-        return {path, error, looked ? std::string() : folder};
-      }
-      candidate = out + found;
+    if (!Stands(candidate, folder)) {
+      Spelling match = MatchEntry(out, part, folder);
+      if (match.outcome != Outcome::Opened) return match;
+      candidate = match.path;
     }
     out = candidate;
-    if (slash < path.size()) out += '/';
+    if (folder) out += '/';
   }
-  return {out, 0, {}};
+  return {Outcome::Opened, out, {}};
 }
 }  // namespace
 
@@ -119,82 +140,91 @@ void ClearKeys() {
   for (bool& k : keys) k = false;
 }
 
-std::string ResolvePath(const std::string& path) { return Resolve(path).path; }
+std::string ResolvePath(const std::string& path) {
+  Spelling found = Resolve(path);
+  return found.outcome == Outcome::Opened ? found.path : path;
+}
+
+void SetReadDirForTest(ReadDirCall call) { readDir = call; }
 
 namespace {
+
+const char kNotRegular[] = "not a regular file";
+
+// A file from outside held open to read, or why not.
+struct Held {
+  Outcome outcome = Outcome::Missing;
+  int fd = -1;
+  struct stat st {};
+  std::string why;
+};
+
+Held NotHeld(Outcome outcome, const std::string& why) {
+  Held h;
+  h.outcome = outcome;
+  h.why = why;
+  return h;
+}
+
+// Opened without waiting: a pipe with no writer, or a device that waits for
+// one, would otherwise hold the open for ever before fstat could refuse it.
+// A name that is not there as written is looked for in any letter case.
+// The regular file is then set back to ordinary reads.
+Held OpenRegular(const std::string& path) {
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  Held h;
+  h.fd = ::open(path.c_str(), kFlags);
+  if (h.fd < 0 && errno == ENOENT) {
+    const Spelling found = Resolve(path);
+    if (found.outcome != Outcome::Opened) return NotHeld(found.outcome, found.why);
+    // Found as written, yet not there to open: a dangling link.
+    if (found.path == path) return NotHeld(Outcome::Missing, std::strerror(ENOENT));
+    h.fd = ::open(found.path.c_str(), kFlags);
+  }
+  if (h.fd < 0) {
+    const int error = errno;
+    return NotHeld(error == ENOENT ? Outcome::Missing : Outcome::Refused, std::strerror(error));
+  }
+  if (::fstat(h.fd, &h.st) != 0)
+    h.why = std::strerror(errno);
+  else if (!S_ISREG(h.st.st_mode))
+    h.why = kNotRegular;
+  if (!h.why.empty()) {
+    ::close(h.fd);
+    return NotHeld(Outcome::Refused, h.why);
+  }
+  ::fcntl(h.fd, F_SETFL, ::fcntl(h.fd, F_GETFL) & ~O_NONBLOCK);
+  h.outcome = Outcome::Opened;
+  return h;
+}
 
 bool Refuse(std::string* error, const std::string& why) {
   if (error) *error = why;
   return false;
 }
 
-// Opened without waiting: a pipe with no writer, or a device that waits for
-// one, would otherwise hold the open for ever before fstat could refuse it.
-// A name missing as written is looked for in any letter case; -1 with errno
-// ENOENT only when no spelling of it stands anywhere, and `why` set when a
-// folder on the way could not be searched.
-int OpenWithoutWaiting(const std::string& path, std::string& why) {
-  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  const int fd = ::open(path.c_str(), kFlags);
-  if (fd >= 0 || errno != ENOENT) return fd;
-  const Resolved resolved = Resolve(path);
-  if (!resolved.unlisted.empty()) {
-    why = "the folder " + resolved.unlisted + " could not be listed: " + std::strerror(resolved.error);
-  } else if (resolved.path != path) {
-    return ::open(resolved.path.c_str(), kFlags);
-  }
-  errno = resolved.error ? resolved.error : ENOENT;  // the search may have left its own
-  return -1;
-}
-
-const char kNotRegular[] = "not a regular file";
-
-// A regular file opened to read without waiting, then set back to ordinary
-// reads; -1 otherwise, with why in the system's words or kNotRegular, and
-// errno ENOENT only when nothing stands at the name.
-int OpenRegular(const std::string& path, struct stat& st, std::string& why) {
-  const int fd = OpenWithoutWaiting(path, why);
-  if (fd < 0) {
-    const int error = errno;
-    if (why.empty()) why = std::strerror(error);
-    errno = error;
-    return -1;
-  }
-  if (::fstat(fd, &st) != 0)
-    why = std::strerror(errno);
-  else if (!S_ISREG(st.st_mode))
-    why = kNotRegular;
-  if (!why.empty()) {
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
-
 }  // namespace
 
-FILE* OpenFile(const std::string& path, std::string* why) {
-  struct stat st;
-  std::string reason;
-  const int fd = OpenRegular(path, st, reason);
-  FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
-  if (fd >= 0 && !f) {
-    reason = std::strerror(errno);
-    ::close(fd);
-    errno = EINVAL;
+OpenedFile OpenFile(const std::string& path) {
+  Held h = OpenRegular(path);
+  OpenedFile opened{h.outcome, nullptr, h.why};
+  if (h.outcome != Outcome::Opened) return opened;
+  opened.file.reset(::fdopen(h.fd, "rb"));
+  if (!opened.file) {
+    opened = {Outcome::Refused, nullptr, std::strerror(errno)};
+    ::close(h.fd);
   }
-  if (!f && why) *why = reason;
-  return f;
+  return opened;
 }
 
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error) {
   bytes.clear();
-  struct stat st;
+  Held h = OpenRegular(path);
+  if (h.outcome != Outcome::Opened)
+    return Refuse(error, h.why == kNotRegular ? h.why : "cannot open the file (" + h.why + ")");
+  const int fd = h.fd;
+  const struct stat& st = h.st;
   std::string why;
-  const int fd = OpenRegular(path, st, why);
-  if (fd < 0) return Refuse(error, why == kNotRegular ? why : "cannot open the file (" + why + ")");
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
     why = "file too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
   } else {

@@ -8,8 +8,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct dirent;
 
 namespace plat {
 
@@ -181,27 +184,50 @@ bool KeyIsDown(int vk);
 void SetKeyDown(int vk, bool down);
 void ClearKeys();
 
-// Files. A name is first opened as written; when it does not exist, each
+// Files. A name is first opened as written; when nothing stands there, each
 // path component is matched without regard to letter case, as the file
-// system the game was made for did.
+// system the game was made for did. A component that must be a folder
+// matches only a folder, and a name that stands in two or more spellings,
+// none of them exact, is matched by none.
+//
+// The name as found, or as asked when no single spelling of it stands.
 std::string ResolvePath(const std::string& path);
-// A file from outside opened to read; null unless it is a regular file. The
-// open never waits: a pipe or a device at the name is refused at once
-// instead of holding the program until something writes to it. On null,
-// *why (when asked for) is "not a regular file", "the folder F could not be
-// listed: …" (the name is not there as written, and the folder it would be
-// in in another letter case cannot be searched) or the system's words for
-// what failed, and errno is ENOENT only when nothing stands at the name
-// under any spelling.
-FILE* OpenFile(const std::string& path, std::string* why = nullptr);
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// What an open of a file from outside came to:
+// - Opened: `file` is the file;
+// - Missing: no spelling of the name stands, and every folder on the way
+//   was listed to its end;
+// - Refused: something stands in the way, and `why` says what in words:
+//   "not a regular file", the system's words (no permission, a file where a
+//   folder should be, ...), "the folder F could not be listed: ..." (wholly
+//   or partway: nobody could look), or "ambiguous: A and B match" (two or
+//   more spellings, none exact).
+// `why` is also set when Missing, in the system's words.
+struct OpenedFile {
+  enum class Outcome { Opened, Missing, Refused };
+  Outcome outcome = Outcome::Missing;
+  FilePtr file;
+  std::string why;
+};
+
+// A file from outside opened to read. Only a regular file is opened, and
+// the open never waits: a pipe or a device at the name is refused at once
+// instead of holding the program until something writes to it.
+OpenedFile OpenFile(const std::string& path);
 
 // The whole of a file from outside (a picture, a piece of music, a runner
-// script), named as OpenFile names it. Only a regular file of at most
+// script), opened as OpenFile opens it. Only a regular file of at most
 // maxBytes is read: a folder, a pipe or a device is refused before anything
 // is read from it (the open itself never waits for a writer), and so is a
 // file larger than any real one of its kind, instead of hanging the program
 // or exhausting its memory. False with *error saying why ("not a regular
-// file", "file too large (…)", …); the caller names the file.
+// file", "file too large (…)", "cannot open the file (…)"); the caller names
+// the file.
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 // Free bytes on the file system holding path (0 when it cannot be asked),
@@ -214,5 +240,11 @@ struct SystemVersion {
   int major = 0, minor = 0;
 };
 SystemVersion GetSystemVersion();
+
+// For tests: the call that reads a folder's next entry in the letter-case
+// search (::readdir, given a DIR*), so that a listing can be made to fail
+// partway as a failing disk does. nullptr puts ::readdir back.
+using ReadDirCall = ::dirent* (*)(void* dir);
+void SetReadDirForTest(ReadDirCall call);
 
 }  // namespace plat

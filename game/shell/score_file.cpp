@@ -97,20 +97,22 @@ enum class ReadResult { Read, Missing, Refused };
 
 // Reads up to `limit` bytes from the start of a regular file, opened as every
 // file from outside is (a FIFO or a device is turned down at once, where a
-// plain open of a FIFO waits for a writer for ever). Only a name that does
-// not exist (a dangling link included) is Missing; whatever else stops the
-// read is Refused, with `why` naming the file and the reason.
+// plain open of a FIFO waits for a writer for ever). Only a name that
+// stands in no spelling (a dangling link included) is Missing; whatever else
+// stops the read is Refused, with `why` naming the file and the reason.
 ReadResult ReadStart(const char* path, char* buffer, int limit, int& got, std::string& why) {
-  std::string reason;
-  std::FILE* f = plat::OpenFile(path, &reason);
-  if (!f) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    why = std::string(path) + " could not be read (" + reason + ")";
-    return ReadResult::Refused;
+  const plat::OpenedFile opened = plat::OpenFile(path);
+  switch (opened.outcome) {
+    case plat::OpenedFile::Outcome::Missing:
+      return ReadResult::Missing;
+    case plat::OpenedFile::Outcome::Refused:
+      why = std::string(path) + " could not be read (" + opened.why + ")";
+      return ReadResult::Refused;
+    case plat::OpenedFile::Outcome::Opened:
+      break;
   }
-  got = static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(limit), f));
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
+  got = static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(limit), opened.file.get()));
+  const int error = std::ferror(opened.file.get()) ? errno : 0;
   if (error != 0) {
     why = Failure(std::string(path) + " could not be read", error);
     return ReadResult::Refused;

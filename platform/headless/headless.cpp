@@ -88,9 +88,7 @@ bool HeadlessBackend::MidiOpen(const std::string& path) {
   std::string name = path;
   if (name.compare(0, programDir_.size(), programDir_) == 0) name.erase(0, programDir_.size());
   Report("midi open " + name);
-  FILE* f = OpenFile(path);
-  if (f) std::fclose(f);
-  midiOpen_ = f != nullptr;
+  midiOpen_ = OpenFile(path).outcome == OpenedFile::Outcome::Opened;
   midiPlaying_ = false;
   return midiOpen_;
 }

@@ -41,12 +41,10 @@ std::string SoundFontTrouble(const std::string& path, std::string& found) {
   // The name is found first, and opened as found: the letter-case search is
   // made once (OpenFile makes it again only to say why there is nothing).
   const std::string name = ResolvePath(path);
-  std::string why;
-  std::FILE* f = OpenFile(name, &why);
-  if (!f) return why;
+  const OpenedFile opened = OpenFile(name);
+  if (!opened.file) return opened.why;
   unsigned char head[12];
-  const size_t got = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
+  const size_t got = std::fread(head, 1, sizeof head, opened.file.get());
   if (got < sizeof head || std::memcmp(head, "RIFF", 4) != 0 ||
       (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
     return "not a SoundFont (SF2, SF3) or DLS file";

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,23 @@
 
 namespace {
 
+// What OpenFile made of a name: "opened: " and the file's first bytes,
+// "missing: " or "refused: " and why.
+std::string Outcome(const std::string& path) {
+  const plat::OpenedFile opened = plat::OpenFile(path);
+  switch (opened.outcome) {
+    case plat::OpenedFile::Outcome::Opened: {
+      char buf[64] = {};
+      return "opened: " + std::string(buf, std::fread(buf, 1, sizeof buf, opened.file.get()));
+    }
+    case plat::OpenedFile::Outcome::Missing:
+      return "missing: " + opened.why;
+    case plat::OpenedFile::Outcome::Refused:
+      return "refused: " + opened.why;
+  }
+  return "?";
+}
+
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -31,12 +49,10 @@ class Files : public ::testing::Test {
     std::fclose(f);
   }
   std::string Read(const std::string& rel) {
-    FILE* f = plat::OpenFile(root_ + rel);
+    const plat::FilePtr f = plat::OpenFile(root_ + rel).file;
     if (!f) return "<none>";
     char buf[64] = {};
-    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    return std::string(buf, n);
+    return std::string(buf, std::fread(buf, 1, sizeof buf - 1, f.get()));
   }
   headless::TempFolder folder_{"files"};
   std::string root_ = folder_.Path().string();
@@ -55,6 +71,61 @@ TEST_F(Files, ExactSpellingWinsOverAnotherCase) {
   Write("/IMAGE/flz01_l.BMP", "other");
   EXPECT_EQ(Read("/IMAGE/FLZ01_l.BMP"), "mixed");
   EXPECT_EQ(Read("/IMAGE/flz01_l.BMP"), "other");
+}
+
+// The letter-case search says what it found as a value: a name is missing
+// only when no spelling of it stands and every folder on the way was listed
+// to its end. A file is no folder of a path; two spellings with neither
+// exact are refused naming both, never chosen by folder order.
+TEST_F(Files, TheLetterCaseSearchTellsMissingFromRefused) {
+  for (const char* folder : {"/a", "/a/Score", "/b", "/c", "/c/Data", "/c/DATA"})
+    ASSERT_EQ(::mkdir((root_ + folder).c_str(), 0755), 0) << folder;
+  Write("/score", "a file where a folder would be");
+  Write("/a/score", "a file");
+  Write("/a/Score/score.dat", "in the folder");
+  Write("/b/SCORE", "the exact name, a file");
+  Write("/IMAGE/SZAK.BMP", "upper");
+  Write("/IMAGE/Szak.bmp", "mixed");
+  Write("/c/Data/x", "one");
+  Write("/c/DATA/x", "other");
+  const std::string missing = "missing: " + std::string(std::strerror(ENOENT));
+  struct Case {
+    std::string path, seen;
+  };
+  const Case cases[] = {
+      {root_ + "/SCORE/score.dat", missing},
+      {root_ + "/a/SCORE/score.dat", "opened: in the folder"},
+      {root_ + "/b/SCORE/score.dat", "refused: " + std::string(std::strerror(ENOTDIR))},
+      {root_ + "/IMAGE/flz01_l.bmp/x", missing},
+      {root_ + "/IMAGE/szak.bmp",
+       "refused: ambiguous: " + root_ + "/IMAGE/SZAK.BMP and " + root_ + "/IMAGE/Szak.bmp match"},
+      {root_ + "/IMAGE/Szak.bmp", "opened: mixed"},  // the exact name wins
+      {root_ + "/c/data/x", "refused: ambiguous: " + root_ + "/c/DATA and " + root_ + "/c/Data match"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Outcome(c.path), c.seen) << c.path;
+  EXPECT_EQ(plat::ResolvePath(root_ + "/image/szak.bmp"), root_ + "/image/szak.bmp");
+  EXPECT_EQ(plat::ResolvePath(root_ + "/A/score/SCORE.DAT"), root_ + "/a/Score/score.dat");
+}
+
+// A listing that fails partway, as on a failing disk, proves nothing about
+// the names it did not reach.
+TEST_F(Files, AListingThatFailsPartwayRefusesTheName) {
+  static int entries = 0;
+  plat::SetReadDirForTest([](void* d) -> dirent* {
+    if (entries++ < 2) return ::readdir(static_cast<DIR*>(d));
+    errno = EIO;
+    return nullptr;
+  });
+  const std::string refused =
+      "refused: the folder " + root_ + "/IMAGE could not be listed: " + std::string(std::strerror(EIO));
+  for (const char* name : {"/IMAGE/flz01_L.BMP", "/IMAGE/none.bmp"}) {
+    entries = 0;
+    EXPECT_EQ(Outcome(root_ + name), refused) << name;
+  }
+  entries = 0;
+  EXPECT_EQ(Outcome(root_ + "/IMAGE/FLZ01_l.BMP"), "opened: mixed");  // as written: nothing to list
+  plat::SetReadDirForTest(nullptr);
+  EXPECT_EQ(Outcome(root_ + "/IMAGE/flz01_L.BMP"), "opened: mixed");
 }
 
 // Files from outside: nothing that stands at a name (a folder, a pipe
@@ -89,9 +160,7 @@ TEST_F(Files, WholeFileRefusesAnythingButARegularFileWithinTheBound) {
     // The readers that go through a file bit by bit (sounds, packs,
     // settings) open it the same way.
     if (c.why == "not a regular file") {
-      std::string openWhy;
-      EXPECT_EQ(plat::OpenFile(c.path, &openWhy), nullptr) << c.path;
-      EXPECT_EQ(openWhy, c.why) << c.path;
+      EXPECT_EQ(Outcome(c.path), "refused: " + c.why) << c.path;
     }
   }
   ::alarm(0);
@@ -138,37 +207,24 @@ TEST_F(Files, AFolderThatCannotBeListedIsNotWhereANameIsMissing) {
   const std::string unlisted = "the folder " + shut + " could not be listed: " + std::strerror(EACCES);
   struct Case {
     std::string path;
-    std::string opened;  // what OpenFile reads, or errno's name and why it refused
+    std::string opened;  // what OpenFile made of it
     std::string whole;   // ReadWholeFile's bytes, or its error
   };
   const Case cases[] = {
-      {shut + "/Exact.BMP", "exact", "exact"},
-      {root_ + "/SHUT/Exact.BMP", "exact", "exact"},  // a listable folder on the way is matched
-      {shut + "/exact.bmp", "EACCES " + unlisted, "cannot open the file (" + unlisted + ")"},
-      {shut + "/none.bmp", "EACCES " + unlisted, "cannot open the file (" + unlisted + ")"},
-      {root_ + "/IMAGE/none.bmp", "ENOENT " + std::string(std::strerror(ENOENT)),
+      {shut + "/Exact.BMP", "opened: exact", "exact"},
+      {root_ + "/SHUT/Exact.BMP", "opened: exact", "exact"},  // a listable folder on the way is matched
+      {shut + "/exact.bmp", "refused: " + unlisted, "cannot open the file (" + unlisted + ")"},
+      {shut + "/none.bmp", "refused: " + unlisted, "cannot open the file (" + unlisted + ")"},
+      {root_ + "/IMAGE/none.bmp", "missing: " + std::string(std::strerror(ENOENT)),
        "cannot open the file (" + std::string(std::strerror(ENOENT)) + ")"},
   };
   // What each reader made of each name, a line per reader, as the run saw it.
   auto seen = [](const Case& c) {
-    std::string why;
-    errno = 0;
-    std::string opened;
-    if (FILE* f = plat::OpenFile(c.path, &why)) {
-      char buf[16] = {};
-      opened = std::string(buf, std::fread(buf, 1, sizeof buf, f));
-      std::fclose(f);
-    } else {
-      opened = (errno == EACCES   ? "EACCES "
-                : errno == ENOENT ? "ENOENT "
-                                  : "errno " + std::to_string(errno) + " ") +
-               why;
-    }
     std::vector<uint8_t> bytes;
     std::string error;
     const std::string whole =
         plat::ReadWholeFile(c.path, 64, bytes, &error) ? std::string(bytes.begin(), bytes.end()) : error;
-    return opened + "\n" + whole + "\n";
+    return Outcome(c.path) + "\n" + whole + "\n";
   };
   for (const Case& c : cases) {
     const alone::Run run = alone::RunAlone(

@@ -22,6 +22,7 @@
 #include "game/shell/hud.h"
 #include "game/shell/score_file.h"
 #include "game/shell/state.h"
+#include "platform/platform.h"
 #include "tests/run_alone.h"
 #include "tools/headless/harness.h"
 
@@ -188,10 +189,29 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 
 const std::string kNotAFile = "SCORE/score.dat could not be read (not a regular file)";
 
+// Makes a file without making SCORE/ first.
+void Plant(const char* path, const char* text) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (f) std::fputs(text, f);
+  if (f) std::fclose(f);
+}
+
+// A folder listing that breaks off with an I/O error after two entries, as
+// one on a failing disk does.
+int entriesListed = 0;
+dirent* ListingBreaksOff(void* d) {
+  if (entriesListed++ < 2) return ::readdir(static_cast<DIR*>(d));
+  errno = EIO;
+  return nullptr;
+}
+
 // What is not a record we can read is never replaced: the load keeps this
 // run's score, says so naming the file, and the save says once why it did
 // not save. Links are followed for reading; a dangling one is no record. A
-// failure of the temporary file is reported against its own name.
+// failure of the temporary file is reported against its own name. Under
+// another letter case, a record is one we cannot be sure of when its folder
+// could not be listed to the end or two spellings stand; a file is never
+// the folder SCORE.
 TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
   struct Case {
     const char* what;
@@ -202,7 +222,8 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
     std::string said;   // in every message, which number `messages`
     int messages;
     void (*between)() = nullptr;
-    std::string beside = "";  // what the test's folder holds besides SCORE afterwards
+    std::string here = "SCORE: folder";   // Listing(".") once the run has saved
+    plat::ReadDirCall readDir = nullptr;  // how the run lists folders
   };
   // clang-format off
   const Case cases[] = {
@@ -225,28 +246,47 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
       // hard link to a file outside the folder, which keeps its bytes.
       {"a stale temporary hard link to a file elsewhere",
        [] { WriteFile("outside.txt", "outside"); ::link("outside.txt", "SCORE/score.dat.tmp"); },
-       500, 500, "score.dat: 500/255", "", 0, nullptr, "; outside.txt: outside/7"},
+       500, 500, "score.dat: 500/255", "", 0, nullptr, "SCORE: folder; outside.txt: outside/7"},
       {"a stale temporary FIFO", [] { ::mkfifo("SCORE/score.dat.tmp", 0644); },
        500, 500, "score.dat: 500/255", "", 0},
       {"a stale temporary link", [] { WriteFile("outside.txt", "outside"); ::symlink("../outside.txt", "SCORE/score.dat.tmp"); },
-       500, 500, "score.dat: 500/255", "", 0, nullptr, "; outside.txt: outside/7"},
+       500, 500, "score.dat: 500/255", "", 0, nullptr, "SCORE: folder; outside.txt: outside/7"},
       // The link gives way to a file of our own; what it pointed to stays.
       {"a link to a record",
        [] { WriteFile("SCORE/record.dat", "90000"); ::symlink("record.dat", "SCORE/score.dat"); },
        500, 90000, "record.dat: 90000/5; score.dat: 90000/255", "", 0},
       {"a dangling link", [] { ::symlink("gone.dat", "SCORE/score.dat"); },
        500, 500, "score.dat: 500/255", "", 0},
+      {"a file named score where the folder would be", [] { ::rmdir("SCORE"); Plant("score", "a file"); },
+       500, 500, "score.dat: 500/255", "", 0, nullptr, "SCORE: folder; score: a file/6"},
+      {"a file named SCORE", [] { ::rmdir("SCORE"); Plant("SCORE", "a file"); },
+       500, 500, "(no folder)", "SCORE/score.dat could not be read (" + std::string(std::strerror(ENOTDIR)) + ")", 2,
+       nullptr, "SCORE: a file/6"},
+      {"two spellings, neither exact",
+       [] { WriteFile("SCORE/SCORE.DAT", "900000"); WriteFile("SCORE/Score.dat", "100"); },
+       500, 500, "SCORE.DAT: 900000/6; Score.dat: 100/3",
+       "SCORE/score.dat could not be read (ambiguous: SCORE/SCORE.DAT and SCORE/Score.dat match)", 2},
+      {"two spellings, one exact",
+       [] { WriteFile("SCORE/SCORE.DAT", "900000"); WriteFile("SCORE/score.dat", "700"); },
+       500, 700, "SCORE.DAT: 900000/6; score.dat: 700/255", "", 0},
+      {"another case in a folder whose listing breaks off", [] { WriteFile("SCORE/Score.DAT", "20000"); },
+       9000, 9000, "Score.DAT: 20000/5",
+       "SCORE/score.dat could not be read (the folder SCORE could not be listed: " + std::string(std::strerror(EIO)) + ")",
+       2, nullptr, "SCORE: folder", ListingBreaksOff},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(::mkdir("SCORE", 0755), 0);
     c.make();
+    entriesListed = 0;
+    plat::SetReadDirForTest(c.readDir);  // in the run's process only: it is the one that reads
     const alone::Run run = LoadThenSave(c.before, c.between);
+    plat::SetReadDirForTest(nullptr);
     ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
     EXPECT_EQ(run.result, c.loaded);
     EXPECT_EQ(Listing("SCORE"), c.after);
-    EXPECT_EQ(Listing("."), "SCORE: folder" + c.beside);
+    EXPECT_EQ(Listing("."), c.here);
     EXPECT_EQ(Lines(run.err), c.messages) << run.err;
     if (!c.said.empty()) {
       EXPECT_EQ(Occurrences(run.err, c.said), c.messages) << run.err;
