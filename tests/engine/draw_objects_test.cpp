@@ -161,6 +161,8 @@ TEST_F(DrawTest, ARefusedPictureNamesItsFileAndWhyBeforeTheBox) {
   const std::string text = "a text file, longer than the BMP headers, under a picture's name";
   WriteFile("IMAGE/TEXT.BMP", std::vector<uint8_t>(text.begin(), text.end()));
   plat::SetBitmapResources({{"IMAGE/SPARE.BMP", {'B', 'M', 1, 2}}});
+  WriteFile("IMAGE/Two.BMP", Bmp24(4, 4, Colours()));
+  WriteFile("IMAGE/two.bmp", Bmp24(4, 4, Colours()));
   const int blank = zuDraw::CreateObject(4, 4, 1);
   const char* load = "zuDraw::LoadObject : BMPファイルを読み込めません";
   const char* swap = "zuDraw::SwapObject : BMPファイルを読み込めません";
@@ -176,6 +178,8 @@ TEST_F(DrawTest, ARefusedPictureNamesItsFileAndWhyBeforeTheBox) {
       {"not a BMP at all", "IMAGE/TEXT.BMP", false, "not a BMP file", load},
       {"missing file", "IMAGE/NONE.BMP", false, missing, load},
       {"missing file, broken resource", "IMAGE/SPARE.BMP", false, missing, load},
+      {"two spellings, neither exact", "IMAGE/TWO.BMP", false,
+       "cannot open the file (ambiguous: " + dir_ + "IMAGE/Two.BMP and " + dir_ + "IMAGE/two.bmp match)", load},
       {"swap from a broken file", "IMAGE/FBOM1.BMP", true, "pixel data truncated", swap},
   };
   for (const Case& c : cases) {

@@ -98,10 +98,17 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
     const char* what;
     Bytes file;
     const char* report;
-    const char* reason;
-    uint64_t growTo = 0;  // the file's size when it is to be longer than `file`
+    std::string reason;
+    uint64_t growTo = 0;                  // the file's size when it is to be longer than `file`
+    std::vector<std::string> under = {};  // the names it stands under instead of BROKEN.WAV
   } cases[] = {
       {"missing file", {}, notFound, "No such file or directory"},
+      {"two spellings, neither exact",
+       good,
+       notFound,
+       "ambiguous: " + dir_ + "SOUND/Broken.wav and " + dir_ + "SOUND/broken.WAV match",
+       0,
+       {"SOUND/Broken.wav", "SOUND/broken.WAV"}},
       {"five bytes", Bytes{'R', 'I', 'F', 'F', 0}, notFound, "shorter than a RIFF header"},
       {"not RIFF",
        [&] {
@@ -161,7 +168,8 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
     SCOPED_TRACE(c.what);
     reports_.clear();
     std::filesystem::remove(dir_ + "SOUND/BROKEN.WAV");
-    if (!c.file.empty()) Write("SOUND/BROKEN.WAV", c.file);
+    for (const std::string& name : c.under) Write(name.c_str(), c.file);
+    if (!c.file.empty() && c.under.empty()) Write("SOUND/BROKEN.WAV", c.file);
     if (c.growTo) std::filesystem::resize_file(dir_ + "SOUND/BROKEN.WAV", c.growTo);
     int result = 0;
     const auto said = loadtest::StderrLines([&] { result = zuSound::LoadObject("SOUND/BROKEN.WAV", 2); });
@@ -173,6 +181,7 @@ TEST_F(Sound, MalformedWavesAreRefusedWithTheirErrorText) {
                                 std::string(c.report).substr(std::strlen("error ")));
     EXPECT_EQ(zuSound::objects[0].inUse, 0) << c.what;
     EXPECT_EQ(plat::mixer().BufferCount(), baseline) << c.what;
+    for (const std::string& name : c.under) std::filesystem::remove(dir_ + name);
   }
 }
 
