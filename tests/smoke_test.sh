@@ -2,7 +2,8 @@
 # Starts the real program with SDL's offscreen video and dummy audio, lets its
 # loop run, then asks it to end with SIGTERM: it must exit cleanly and leave
 # the high score in SCORE/score.dat. A second copy started meanwhile must
-# refuse to run, say why and exit non-zero. Then Ctrl+C (SIGINT) and a closed
+# refuse to run, say why and exit with 1; a folder planted where the lock
+# lives is said and does not stop the game. Then Ctrl+C (SIGINT) and a closed
 # terminal (SIGHUP) end it cleanly too, and so does SIGTERM where
 # MOKSELA_SOUNDFONT names a soundfont that cannot be used. Every run is left
 # on the title, before any game has read the high-score file, and the record
@@ -56,10 +57,27 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err
 
 "$bin" >"$tmp/out2" 2>"$tmp/err2"
 status=$?
-[ "$status" != 0 ] || fail "second instance exited 0: a refusal to run is a failure"
+# Exactly 1, the status of a program that could not start: a crash would
+# end with another.
+[ "$status" = 1 ] || fail "second instance exited $status, not 1: $(cat "$tmp/err2")"
 grep -q 'already running' "$tmp/err2" || fail "second instance said nothing"
 
 stop_with TERM "$pid"
+
+# A folder planted at the lock's name does not switch the guard off
+# silently: it is said in one line, and the game runs on.
+lock="$XDG_RUNTIME_DIR/Mok Sela:ZuMutex.lock"
+rm -f "$lock"
+mkdir "$lock"
+"$bin" >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "with a folder at the lock's name the program ended by itself: $(cat "$tmp/err")"
+stop_with TERM "$pid"
+[ "$(grep -c 'single-copy lock' "$tmp/err")" = 1 ] &&
+  grep -qF "single-copy lock: cannot use $lock (Is a directory); running without it" "$tmp/err" ||
+  fail "a folder at the lock's name was not said once: $(cat "$tmp/err")"
+rmdir "$lock"
 for sig in INT HUP; do
   "$bin" >"$tmp/out" 2>"$tmp/err" &
   pid=$!

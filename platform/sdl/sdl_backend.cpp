@@ -8,8 +8,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -86,6 +88,45 @@ bool KeyEventFromSdl(int sdlKeycode, int sdlMod, bool down, int repeat, Event& e
   e.type = alt ? (down ? EventType::SysKeyDown : EventType::SysKeyUp) : (down ? EventType::KeyDown : EventType::KeyUp);
   e.repeat = repeat;
   return true;
+}
+
+std::string InstanceLockPath(const std::string& name, const char* runtimeDir, unsigned uid) {
+  if (runtimeDir && *runtimeDir) return std::string(runtimeDir) + "/" + name + ".lock";
+  // /tmp is shared by every user of the machine: without the user's id in
+  // the name, one user's copy would shut out every other user's.
+  return "/tmp/" + name + "." + std::to_string(uid) + ".lock";
+}
+
+InstanceLock TakeInstanceLock(const std::string& path, int& fd, std::string& why) {
+  fd = -1;
+  // Never through a symbolic link, which anyone may plant in /tmp to have
+  // the file made or opened elsewhere; never waiting on a pipe planted there.
+  const int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+  if (f < 0) {
+    why = errno == ELOOP ? "a symbolic link, not followed" : std::strerror(errno);
+    return InstanceLock::Unusable;
+  }
+  auto refuse = [&](const std::string& reason) {
+    ::close(f);
+    why = reason;
+    return InstanceLock::Unusable;
+  };
+  struct stat st;
+  if (::fstat(f, &st) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+  // A file someone else made at the name could be held by them for ever,
+  // keeping the game from starting.
+  if (st.st_uid != ::getuid()) return refuse("owned by another user");
+  if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      ::close(f);
+      return InstanceLock::HeldByAnotherCopy;
+    }
+    return refuse(std::strerror(error));
+  }
+  fd = f;
+  return InstanceLock::Taken;
 }
 
 namespace {
@@ -348,15 +389,19 @@ class SdlBackend : public Backend {
   }
 
   bool AcquireInstanceLock(const std::string& name) override {
-    const char* dir = std::getenv("XDG_RUNTIME_DIR");
-    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + name + ".lock";
-    lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd_ < 0) return true;  // cannot lock at all: do not refuse to run
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-      ::close(lockFd_);
-      lockFd_ = -1;
-      return false;
+    const std::string path = InstanceLockPath(name, std::getenv("XDG_RUNTIME_DIR"), ::getuid());
+    std::string why;
+    switch (TakeInstanceLock(path, lockFd_, why)) {
+      case InstanceLock::Taken:
+        return true;
+      case InstanceLock::HeldByAnotherCopy:
+        return false;
+      case InstanceLock::Unusable:
+        break;
     }
+    // A lock that cannot be had is no reason to refuse to play; the guard
+    // is off, and that is said.
+    std::fprintf(stderr, "single-copy lock: cannot use %s (%s); running without it\n", path.c_str(), why.c_str());
     return true;
   }
   void ReleaseInstanceLock() override {

@@ -21,4 +21,20 @@ int VirtualKeyFromSdl(int sdlKeycode);
 // itself and F10. False for a key without a virtual-key number.
 bool KeyEventFromSdl(int sdlKeycode, int sdlMod, bool down, int repeat, Event& e);
 
+// Where the single-copy lock `name` lives: in the user's runtime folder
+// when runtimeDir names one (XDG_RUNTIME_DIR), else in /tmp, the user's id
+// in its name.
+std::string InstanceLockPath(const std::string& name, const char* runtimeDir, unsigned uid);
+
+enum class InstanceLock {
+  Taken,              // fd holds the lock until it is closed
+  HeldByAnotherCopy,  // another copy of the program holds it
+  Unusable,           // no lock can be had there; why says what stands in the way
+};
+
+// Opens the lock file at path (made when missing, never through a symbolic
+// link) and takes it without waiting. A folder, a link, a pipe or a file of
+// another user at the name, or a lock the system refuses, is Unusable.
+InstanceLock TakeInstanceLock(const std::string& path, int& fd, std::string& why);
+
 }  // namespace plat
