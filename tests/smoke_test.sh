@@ -3,7 +3,8 @@
 # loop run, then asks it to end with SIGTERM: it must exit cleanly and leave
 # the high score in SCORE/score.dat. A second copy started meanwhile must
 # refuse to run, say why and exit with 1; a folder planted where the lock
-# lives is said and does not stop the game. Then Ctrl+C (SIGINT) and a closed
+# lives is said and does not stop the game; a copy of the program without
+# its pictures says so once and exits with 1. Then Ctrl+C (SIGINT) and a closed
 # terminal (SIGHUP) end it cleanly too, and so does SIGTERM where
 # MOKSELA_SOUNDFONT names a soundfont that cannot be used. Every run is left
 # on the title, before any game has read the high-score file, and the record
@@ -78,6 +79,23 @@ stop_with TERM "$pid"
   grep -qF "single-copy lock: cannot use $lock (Is a directory); running without it" "$tmp/err" ||
   fail "a folder at the lock's name was not said once: $(cat "$tmp/err")"
 rmdir "$lock"
+
+# The program copied away from its folder finds no pictures beside it: it
+# says so once, a line and a box naming the folder it looked for, and ends
+# with 1 instead of a box for every picture (D25). No display, so that no
+# box waits for a click.
+away="$(pwd -P)/away" # as the program finds itself, links resolved
+mkdir "$away"
+cp "$bin" "$away/"
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$away/$(basename "$bin")" >"$tmp/out" 2>"$tmp/err"
+status=$?
+[ "$status" = 1 ] || fail "without pictures the program exited $status, not 1: $(cat "$tmp/err")"
+[ "$(grep -c '^picture: ' "$tmp/err")" = 1 ] &&
+  grep -qxF "picture: cannot find the folder of pictures $away/IMAGE (in any letter case): No such file or directory" "$tmp/err" &&
+  [ "$(grep -c 'エラー発生' "$tmp/err")" = 1 ] &&
+  grep -qF "AssetsLoad : 画像フォルダが見つかりません: $away/IMAGE" "$tmp/err" ||
+  fail "without pictures the program did not say so once: $(cat "$tmp/err")"
+rm -r "$away"
 for sig in INT HUP; do
   "$bin" >"$tmp/out" 2>"$tmp/err" &
   pid=$!

@@ -1,11 +1,19 @@
 #include "game/shell/assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "engine/draw.h"
 #include "engine/sound.h"
 #include "engine/system.h"
 #include "game/shell/layout.h"
 #include "game/shell/scenes.h"
 #include "game/shell/state.h"
+#include "platform/platform.h"
 
 #define MOKSELA_DEFINE_HANDLE(handle, file) int handle = 0;
 MOKSELA_ASSET_TABLE(MOKSELA_DEFINE_HANDLE, MOKSELA_DEFINE_HANDLE)
@@ -13,14 +21,44 @@ MOKSELA_ASSET_TABLE(MOKSELA_DEFINE_HANDLE, MOKSELA_DEFINE_HANDLE)
 
 int shipObject = 0;
 
-void AssetsLoad() {
+std::string PictureFolderMissing(const std::string& folder, std::string& found) {
+  found = plat::ResolvePath(folder);
+  struct stat st;
+  if (::stat(found.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "not a folder";
+  const int error = errno;
+  // The name in another letter case is looked for by listing the folder it
+  // would stand in; when that folder exists and cannot be listed, the
+  // picture folder is not known to be missing, only impossible to find.
+  const size_t slash = folder.rfind('/');
+  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  if (DIR* d = ::opendir(parent.c_str())) {
+    ::closedir(d);
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    return "the folder " + parent + " could not be listed: " + std::strerror(errno);
+  }
+  return std::strerror(error);
+}
+
+bool PictureFolderPresent() {
+  const std::string folder = std::string(zuSystem::GetExeDir(0)) + kPictureFolder;
+  std::string found;
+  const std::string why = PictureFolderMissing(folder, found);
+  if (why.empty()) return true;
+  std::fprintf(stderr, "picture: cannot find the folder of pictures %s (in any letter case): %s\n", found.c_str(),
+               why.c_str());
+  zuSystem::Error("AssetsLoad", ("画像フォルダが見つかりません: " + found).c_str(), 0);
+  return false;
+}
+
+bool AssetsLoad() {
   if (!zuDraw::Screen(layout->screenWidth, layout->screenHeight, 2)) {
     // The error box has been shown. Without a screen nothing can be drawn or
     // loaded, so the program ends here instead of running on.
     zuSystem::Shutdown();
-    return;
+    return true;
   }
   zuDraw::SetClip(layout->clipLeft, layout->clipTop, layout->clipRight, layout->clipBottom);
+  if (!PictureFolderPresent()) return false;
 #define MOKSELA_LOAD_PICTURE(handle, file) handle = zuDraw::LoadObject(file, 1);
 #define MOKSELA_LOAD_SOUND(handle, file) handle = zuSound::LoadObject(file, 1);
   MOKSELA_ASSET_TABLE(MOKSELA_LOAD_PICTURE, MOKSELA_LOAD_SOUND)
@@ -30,4 +68,5 @@ void AssetsLoad() {
   // cannot lose it, since a save never writes less than the file holds.
   hiScore = 500;
   SceneSetDirect(kSceneTitle);
+  return true;
 }

@@ -2,6 +2,8 @@
 // sound, and the first scene.
 #pragma once
 
+#include <string>
+
 #include "game/shell/asset_table.h"
 
 // One handle word per loaded file: a picture's object number or a sound's
@@ -22,4 +24,28 @@ extern int imgBackOverlay1, imgBackOverlay2, imgBackOverlay3;
 // them; defined with it, game/shell/boss_parade.cpp).
 extern int imgBossBodyA2, imgBossBodyA4, imgBossBodyA5;
 
-void AssetsLoad();
+// The folder beside the program that every picture of the table is read
+// from.
+inline constexpr char kPictureFolder[] = "IMAGE";
+
+// Why the picture folder `folder` (its last part found in any letter case,
+// as each picture's name is) cannot be read from at all: the system's words
+// for what is missing, "not a folder", or that the folder it would stand in
+// could not be listed. Empty when it is there. `found` is the folder's path
+// as found, or as asked when it is not found.
+std::string PictureFolderMissing(const std::string& folder, std::string& found);
+
+// The check of the picture folder beside the program, made before the
+// table is loaded. Without the folder every picture would fail alone, a box
+// and a line each; instead one line on the error stream says which folder
+// and why, and one error box names it (D25). True when the folder is there.
+// A single picture missing from it still has its own line and box when the
+// table is loaded.
+bool PictureFolderPresent();
+
+// Start-up's load: the screen, the clip, every picture and sound of the
+// table, the first scene. False, before any picture is loaded, when there
+// is no folder of pictures: the program must end. (A screen that cannot be
+// set up shows its box and closes the program, which its main loop then
+// ends.)
+bool AssetsLoad();

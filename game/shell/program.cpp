@@ -73,7 +73,12 @@ bool ProgramStart(const char* commandLine) {
   }
   plat::Srand(static_cast<uint32_t>(plat::backend().CalendarSeconds()));
   zuSystem::EnableIme(0);
-  AssetsLoad();
+  if (!AssetsLoad()) {
+    // No folder of pictures: said once, and the program ends as one that
+    // could not start (D25).
+    zuSystem::Shutdown();
+    return false;
+  }
   plat::ReserveHeap(kPlayHeapReserve);
   zuSystem::ResetFrameTime();
   zuSystem::OnActivate(0);
@@ -131,7 +136,8 @@ constexpr uint32_t kWakeEarlyMicros = 200;
 }
 
 int WinMain(const char* commandLine) {
-  // Refused (a copy already runs) or no window: the program could not start.
+  // Refused (a copy already runs), no window or no pictures: the program
+  // could not start.
   if (!ProgramStart(commandLine)) return 1;
   for (;;) {
     if (!PumpMessages()) break;

@@ -3,7 +3,7 @@
 
 // Start-up: shell words, single-instance check, window, random seed, assets.
 // Returns false when the program must end at once (second instance, no
-// window).
+// window, no folder of pictures beside the program).
 bool ProgramStart(const char* commandLine);
 
 // Takes every waiting message to the window procedure. False once the quit
@@ -16,7 +16,8 @@ bool MainLoopPass();
 
 // The whole program: start-up, then the main loop until the window is gone.
 // 0 once the loop has ended; 1 when the program could not start (a copy of
-// it already runs, or no window could be made).
+// it already runs, no window could be made, or there is no folder of
+// pictures).
 int WinMain(const char* commandLine);
 
 void ShellStateReset();

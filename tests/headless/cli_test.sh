@@ -71,6 +71,34 @@ S
 expect_status 0 "$bin" --script "$tmp/limits.txt" --frames 400 --print "stageFrame score"
 grep -Eq '^pass=400 stageFrame=[0-9]+ score=[0-9]+$' "$tmp/out" || fail "the run did not end in flight: $(cat "$tmp/out")"
 
+# Without the folder of pictures beside the program, start-up says so once,
+# one line and one box naming the folder it looked for, and the run ends
+# with 1 before its first pass, not with a box for every picture (D25).
+expect_status 1 "$bin" --assets /nonexistent --frames 5 --events
+[ "$(grep -c . "$tmp/err")" = 2 ] &&
+  grep -qxF 'picture: cannot find the folder of pictures /nonexistent/IMAGE (in any letter case): No such file or directory' "$tmp/err" &&
+  grep -qxF '[エラー発生] AssetsLoad : 画像フォルダが見つかりません: /nonexistent/IMAGE' "$tmp/err" ||
+  fail "no pictures was not said once: $(cat "$tmp/err")"
+[ "$(grep -c '^event ' "$tmp/out")" = 1 ] && grep -q '^event pass=0 error AssetsLoad : ' "$tmp/out" ||
+  fail "no pictures was not one error event: $(cat "$tmp/out")"
+# The folder is found in any letter case, as every picture is.
+assets=$(cd "$(dirname "$bin")" && pwd)
+mkdir "$tmp/lower"
+ln -s "$assets/IMAGE" "$tmp/lower/image"
+ln -s "$assets/SOUND" "$assets/MIDI" "$tmp/lower/"
+expect_status 0 "$bin" --assets "$tmp/lower" --frames 5
+[ ! -s "$tmp/err" ] || fail "the folder image/ was not taken for IMAGE/: $(cat "$tmp/err")"
+# One picture missing from the folder keeps its own line and box, and the
+# game runs on without it.
+mkdir -p "$tmp/one/IMAGE"
+ln -s "$assets/IMAGE/"* "$tmp/one/IMAGE/"
+rm "$tmp/one/IMAGE/SUJI09.BMP"
+ln -s "$assets/SOUND" "$assets/MIDI" "$tmp/one/"
+expect_status 0 "$bin" --assets "$tmp/one" --frames 5
+[ "$(grep -c . "$tmp/err")" = 2 ] && grep -q "^picture: cannot load $tmp/one/IMAGE/SUJI09.BMP: " "$tmp/err" &&
+  grep -qxF '[エラー発生] zuDraw::LoadObject : BMPファイルを読み込めません' "$tmp/err" ||
+  fail "one missing picture was not said by itself: $(cat "$tmp/err")"
+
 # A normal run completes with 0 and prints the default words at the end.
 expect_status 0 "$bin" --frames 30
 grep -q '^pass=30 sceneState=1 score=0 hiScore=' "$tmp/out" || fail "unexpected final line: $(cat "$tmp/out")"
