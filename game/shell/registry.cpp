@@ -63,7 +63,11 @@ std::string FormatWord(const WordRef& w) {
   return buf;
 }
 
-bool SetWord(const WordRef& w, const std::string& text) {
+namespace {
+
+// Reads the text as a value of the word's kind, and writes it when asked;
+// false when it is not one.
+bool ReadValue(const WordRef& w, const std::string& text, bool write) {
   if (text.empty()) return false;
   const char* s = text.c_str();
   char* end = nullptr;
@@ -72,26 +76,27 @@ bool SetWord(const WordRef& w, const std::string& text) {
     case WordKind::Int: {
       long v = std::strtol(s, &end, 10);
       if (*end || errno || v < INT32_MIN || v > INT32_MAX) return false;
-      *static_cast<int*>(w.ptr) = static_cast<int>(v);
+      if (write) *static_cast<int*>(w.ptr) = static_cast<int>(v);
       return true;
     }
     case WordKind::UInt: {
       long long v = std::strtoll(s, &end, 10);
       if (*end || errno || v < 0 || v > UINT32_MAX) return false;
-      *static_cast<uint32_t*>(w.ptr) = static_cast<uint32_t>(v);
+      if (write) *static_cast<uint32_t*>(w.ptr) = static_cast<uint32_t>(v);
       return true;
     }
     case WordKind::UInt64: {
       if (*s == '-') return false;
       unsigned long long v = std::strtoull(s, &end, 10);
       if (*end || errno) return false;
-      *static_cast<uint64_t*>(w.ptr) = v;
+      if (write) *static_cast<uint64_t*>(w.ptr) = v;
       return true;
     }
     case WordKind::Float:
     case WordKind::Double: {
       double v = std::strtod(s, &end);
       if (*end || errno) return false;
+      if (!write) return true;
       if (w.kind == WordKind::Float)
         *static_cast<float*>(w.ptr) = static_cast<float>(v);
       else
@@ -100,6 +105,25 @@ bool SetWord(const WordRef& w, const std::string& text) {
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool SetWord(const WordRef& w, const std::string& text) { return ReadValue(w, text, true); }
+
+std::string WhyNotAValue(const WordRef& w, const std::string& text) {
+  if (ReadValue(w, text, false)) return "";
+  switch (w.kind) {
+    case WordKind::Int:
+      return "a whole number";
+    case WordKind::UInt:
+    case WordKind::UInt64:
+      return "a whole number, 0 or more";
+    case WordKind::Float:
+    case WordKind::Double:
+      break;
+  }
+  return "a number";
 }
 
 std::vector<std::string> WordNames() {

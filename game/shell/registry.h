@@ -30,6 +30,9 @@ const WordRef* FindWord(const std::string& name);
 std::string FormatWord(const WordRef& w);
 // False when the text is not a number of the word's kind.
 bool SetWord(const WordRef& w, const std::string& text);
+// Empty when SetWord would take the text; else what the word takes ("a
+// whole number", "a whole number, 0 or more", "a number").
+std::string WhyNotAValue(const WordRef& w, const std::string& text);
 std::vector<std::string> WordNames();
 
 // Registers every word of the game (once).

@@ -533,10 +533,11 @@ TEST(SoundScript, MidiDoneIsAScriptCommand) {
   std::vector<headless::Command> cmds;
   std::string error;
   auto known = [](const std::string&) { return false; };
-  ASSERT_TRUE(headless::ParseScript("120 midi-done\n", known, cmds, error)) << error;
+  auto anyValue = [](const std::string&, const std::string&) { return std::string(); };
+  ASSERT_TRUE(headless::ParseScript("120 midi-done\n", known, anyValue, cmds, error)) << error;
   ASSERT_EQ(cmds.size(), 1u);
   EXPECT_EQ(cmds[0].name, "midi-done");
-  EXPECT_FALSE(headless::ParseScript("120 midi-done now\n", known, cmds, error));
+  EXPECT_FALSE(headless::ParseScript("120 midi-done now\n", known, anyValue, cmds, error));
 }
 
 }  // namespace

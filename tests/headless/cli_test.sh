@@ -26,6 +26,14 @@ grep -q 'line 1: unknown command: warp' "$tmp/err" || fail "no message for an un
 expect_status 2 "$bin" --script "$tmp/none.txt"
 printf '3 set score many\n' >"$tmp/set.txt"
 expect_status 2 "$bin" --script "$tmp/set.txt" --frames 10
+# A value within the limit that its word does not take is refused as the
+# script is read, the script and its line named, before the first pass: not
+# when its pass comes, 300000 passes later.
+printf '# the score is a whole number\n300000 set score 1e9\n' >"$tmp/late.txt"
+expect_status 2 timeout 20 "$bin" --script "$tmp/late.txt" --frames 300001
+grep -qxF "moksela-headless: $tmp/late.txt: line 2: set score takes a whole number: 1e9" "$tmp/err" ||
+  fail "no message naming the script for set score 1e9: $(cat "$tmp/err")"
+[ ! -s "$tmp/out" ] || fail "passes ran before set score 1e9 was refused: $(cat "$tmp/out")"
 
 # A script that is no regular file within 16 MB is refused before the run,
 # naming it and why; nothing waits on a pipe or reads a device for ever.
@@ -55,8 +63,10 @@ for value in 2147483647 1000000001 -1000000001 1e10 inf nan; do
   grep -qF "line 2: set takes a number within -1000000000..1000000000: $value" "$tmp/err" ||
     fail "no message for set $value: $(cat "$tmp/err")"
 done
-# At the limits the game plays on in flight, its counters counting from
+# At the limits the game plays on in flight, these counters counting from
 # there without overflowing (the sanitizer build stops at any overflow).
+# Not every word is so: `set` forces a value, and one play never reaches
+# can overflow the game's arithmetic (tools/headless/script.h).
 cat >"$tmp/limits.txt" <<'S'
 5 press 13
 30 press 79

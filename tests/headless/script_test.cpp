@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "game/shell/registry.h"
 #include "tools/headless/runner.h"
 #include "tools/headless/script.h"
 
 namespace {
 
-bool Known(const std::string& w) { return w == "score" || w == "sceneState"; }
+bool Known(const std::string& w) { return w == "score" || w == "sceneState" || w == "scrollPos"; }
+// score and sceneState take whole numbers, scrollPos any number, as the
+// game's registry has them.
+std::string Takes(const std::string& w, const std::string& value) {
+  long n;
+  if (w == "scrollPos" || headless::ParseInt(value, -2147483648L, 2147483647L, n)) return "";
+  return "a whole number";
+}
 
 TEST(Script, ParsesCommandsWithPassesAndComments) {
   const char* text =
@@ -24,7 +32,7 @@ TEST(Script, ParsesCommandsWithPassesAndComments) {
       "60 quit\n";
   std::vector<headless::Command> cmds;
   std::string error;
-  ASSERT_TRUE(headless::ParseScript(text, Known, cmds, error)) << error;
+  ASSERT_TRUE(headless::ParseScript(text, Known, Takes, cmds, error)) << error;
   ASSERT_EQ(cmds.size(), 9u);
   EXPECT_EQ(cmds[0].pass, 0);
   EXPECT_EQ(cmds[0].name, "press");
@@ -64,11 +72,15 @@ TEST(Script, RefusesMalformedLines) {
       {"0 set score -inf\n", "line 1: set takes a number within -1000000000..1000000000: -inf"},
       {"0 set score nan\n", "line 1: set takes a number within -1000000000..1000000000: nan"},
       {"0 set score 12many\n", "line 1: set takes a number within -1000000000..1000000000: 12many"},
+      // Within the limit, but not a value of the word's kind: refused when
+      // the script is read, not when the line's pass comes.
+      {"300000 set score 1e9\n", "line 1: set score takes a whole number: 1e9"},
+      {"0 set score 1\n0 set sceneState 2.5\n", "line 2: set sceneState takes a whole number: 2.5"},
   };
   for (const auto& c : cases) {
     std::vector<headless::Command> cmds;
     std::string error;
-    EXPECT_FALSE(headless::ParseScript(c.text, Known, cmds, error)) << c.text;
+    EXPECT_FALSE(headless::ParseScript(c.text, Known, Takes, cmds, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
 }
@@ -77,11 +89,57 @@ TEST(Script, SetTakesNumbersUpToTheLimitEitherWay) {
   std::vector<headless::Command> cmds;
   std::string error;
   ASSERT_TRUE(
-      headless::ParseScript("0 set score 1000000000\n0 set score -1000000000\n0 set score -1e9\n"
-                            "0 set score 0\n0 set score 2.5\n",
-                            Known, cmds, error))
+      headless::ParseScript("0 set score 1000000000\n0 set score -1000000000\n0 set scrollPos -1e9\n"
+                            "0 set score 0\n0 set scrollPos 2.5\n0 set scrollPos 1e9\n",
+                            Known, Takes, cmds, error))
       << error;
-  EXPECT_EQ(cmds.size(), 5u);
+  EXPECT_EQ(cmds.size(), 6u);
+}
+
+// What the script reader asks of a word is what SetWord does with it: the
+// value it takes is written, the value it refuses is refused, saying what
+// the word takes.
+TEST(Registry, AValueIsTakenWhenReadAsSetWouldTakeIt) {
+  static int i = 7;
+  static uint32_t u = 7;
+  static uint64_t u64 = 7;
+  static float f = 7;
+  static double d = 7;
+  RegisterWord("scriptTest.int", &i);
+  RegisterWord("scriptTest.uint", &u);
+  RegisterWord("scriptTest.uint64", &u64);
+  RegisterWord("scriptTest.float", &f);
+  RegisterWord("scriptTest.double", &d);
+  struct Case {
+    const char* word;
+    const char* value;
+    const char* takes;  // empty when the value is taken
+  } cases[] = {
+      {"scriptTest.int", "-12", ""},
+      {"scriptTest.int", "1e9", "a whole number"},
+      {"scriptTest.int", "2.5", "a whole number"},
+      {"scriptTest.uint", "12", ""},
+      {"scriptTest.uint", "-1", "a whole number, 0 or more"},
+      {"scriptTest.uint64", "-1", "a whole number, 0 or more"},
+      {"scriptTest.uint64", "1e3", "a whole number, 0 or more"},
+      {"scriptTest.float", "1e9", ""},
+      {"scriptTest.float", "-2.5", ""},
+      {"scriptTest.double", "1e-400", "a number"},
+      {"scriptTest.double", "x", "a number"},
+  };
+  for (const auto& c : cases) {
+    const WordRef* w = FindWord(c.word);
+    ASSERT_NE(w, nullptr) << c.word;
+    EXPECT_EQ(WhyNotAValue(*w, c.value), c.takes) << c.word << " " << c.value;
+    const std::string before = FormatWord(*w);
+    EXPECT_EQ(SetWord(*w, c.value), *c.takes == '\0') << c.word << " " << c.value;
+    if (*c.takes) {
+      EXPECT_EQ(FormatWord(*w), before) << c.word << " " << c.value;
+    }
+  }
+  EXPECT_EQ(i, -12);
+  EXPECT_EQ(u, 12u);
+  EXPECT_EQ(f, -2.5f);
 }
 
 // A key pressed is released kHeldPasses passes later, in the order pressed,

@@ -27,6 +27,7 @@ const char* const kDefaultPrint[] = {"sceneState", "score",      "hiScore", "liv
                                      "scrollPos",  "stageFrame", "playerX", "playerY", "playerAlive"};
 
 bool KnownWord(const std::string& w) { return FindWord(w) != nullptr; }
+std::string WordRefuses(const std::string& w, const std::string& value) { return WhyNotAValue(*FindWord(w), value); }
 
 // FNV-1a over the back buffer's size and its visible pixels, row by row
 // (the padding past each row's end is not part of the picture), each value
@@ -155,7 +156,7 @@ int Run(const Options& opt) {
       std::fprintf(stderr, "moksela-headless: cannot read script %s: %s\n", opt.script.c_str(), error.c_str());
       return 2;
     }
-    if (!ParseScript(std::string(bytes.begin(), bytes.end()), KnownWord, script, error)) {
+    if (!ParseScript(std::string(bytes.begin(), bytes.end()), KnownWord, WordRefuses, script, error)) {
       std::fprintf(stderr, "moksela-headless: %s: %s\n", opt.script.c_str(), error.c_str());
       return 2;
     }
@@ -255,12 +256,9 @@ int Run(const Options& opt) {
           e.active = a[0] == "1";
           backend.Queue(e);
         } else if (c.name == "set") {
-          if (!SetWord(*FindWord(a[0]), a[1])) {
-            std::fprintf(stderr, "moksela-headless: line %d: %s is not a value for %s\n", c.line, a[1].c_str(),
-                         a[0].c_str());
-            plat::SetBackend(nullptr);
-            return 2;
-          }
+          // The script was read only once every value proved one its word
+          // takes.
+          SetWord(*FindWord(a[0]), a[1]);
         } else if (c.name == "print") {
           PrintWords(pass, a);
         } else if (c.name == "dump") {

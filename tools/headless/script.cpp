@@ -31,8 +31,8 @@ const Shape kShapes[] = {
     {"print", 1, -1}, {"dump", 1, 1}, {"quit", 0, 0},     {"midi-done", 0, 0}, {"close", 0, 0},
 };
 
-// A number of any kind (whether it suits the word is the word's own
-// business when it is set) whose magnitude is at most kSetLimit.
+// A number of any kind (whether it suits the word is asked of the word
+// next) whose magnitude is at most kSetLimit.
 bool WithinSetLimit(const std::string& s) {
   char* end = nullptr;
   const double v = std::strtod(s.c_str(), &end);
@@ -42,7 +42,8 @@ bool WithinSetLimit(const std::string& s) {
 }
 
 // Checks the arguments of one command; returns an empty string when fine.
-std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&)) {
+std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&),
+                      std::string (*whyNotAValue)(const std::string&, const std::string&)) {
   long v;
   const auto& a = c.args;
   if (c.name == "down" || c.name == "up" || c.name == "press") {
@@ -63,6 +64,8 @@ std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&)) {
     if (!knownWord(a[0])) return "unknown word: " + a[0];
     if (!WithinSetLimit(a[1]))
       return "set takes a number within -" + std::to_string(kSetLimit) + ".." + std::to_string(kSetLimit) + ": " + a[1];
+    const std::string takes = whyNotAValue(a[0], a[1]);
+    if (!takes.empty()) return "set " + a[0] + " takes " + takes + ": " + a[1];
   } else if (c.name == "print") {
     for (const auto& w : a)
       if (!knownWord(w) && !IsRunnerWord(w)) return "unknown word: " + w;
@@ -72,8 +75,9 @@ std::string CheckArgs(const Command& c, bool (*knownWord)(const std::string&)) {
 
 }  // namespace
 
-bool ParseScript(const std::string& text, bool (*knownWord)(const std::string&), std::vector<Command>& out,
-                 std::string& error) {
+bool ParseScript(const std::string& text, bool (*knownWord)(const std::string&),
+                 std::string (*whyNotAValue)(const std::string& word, const std::string& value),
+                 std::vector<Command>& out, std::string& error) {
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -105,7 +109,7 @@ bool ParseScript(const std::string& text, bool (*knownWord)(const std::string&),
     int n = static_cast<int>(c.args.size());
     if (n < shape->minArgs || (shape->maxArgs >= 0 && n > shape->maxArgs))
       return fail("wrong number of arguments for " + c.name);
-    std::string why = CheckArgs(c, knownWord);
+    std::string why = CheckArgs(c, knownWord, whyNotAValue);
     if (!why.empty()) return fail(why);
     out.push_back(c);
   }
