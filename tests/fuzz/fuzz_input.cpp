@@ -5,21 +5,29 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace fuzz {
 
 const std::string& WorkFolder() {
   static const std::string folder = [] {
-    char tmpl[] = "/tmp/moksela-fuzz-XXXXXX";
-    if (!::mkdtemp(tmpl) || ::chdir(tmpl) != 0) {
+    // In $TMPDIR when it is set: scripts/fuzz gives each run a folder of its
+    // own there and removes it however the run ends, since a crash ends the
+    // process before the removal below can run.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/moksela-fuzz-XXXXXX";
+    if (!::mkdtemp(path.data()) || ::chdir(path.c_str()) != 0) {
       std::perror("fuzz: cannot make a work folder");
       std::abort();
     }
     ::mkdir("SCORE", 0700);
-    std::string path = tmpl;
-    // Remove it when the run ends, whichever way the readers left it.
+    // Removed when the run ends normally, whichever way the readers left it.
     static std::string removeAtExit = path;
-    std::atexit([] { std::system(("rm -rf '" + removeAtExit + "'").c_str()); });
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(removeAtExit, ec);
+    });
     return path;
   }();
   return folder;
