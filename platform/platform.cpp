@@ -33,21 +33,14 @@ bool Stands(const std::string& p, bool folder) {
   return ::stat(p.c_str(), &st) == 0 && (!folder || S_ISDIR(st.st_mode));
 }
 
-// Where a name stands in another letter case, or why it does not.
-struct Spelling {
-  Outcome outcome = Outcome::Opened;  // Opened: found at `path`
-  std::string path;
-  std::string why;  // when not found
-};
-
-Spelling Missing() { return {Outcome::Missing, {}, std::strerror(ENOENT)}; }
-Spelling Refused(const std::string& why) { return {Outcome::Refused, {}, why}; }
+FoundPath Missing() { return {Outcome::Missing, {}, std::strerror(ENOENT)}; }
+FoundPath Refused(const std::string& why) { return {Outcome::Refused, {}, why}; }
 
 // The entry of the folder `dir` (a prefix of a path: "" or ending in '/')
 // that is `name` in any letter case; only a folder when `folder`. The exact
 // name wins; two or more other spellings match none. A listing that cannot
 // be made or ends early is no proof that the name is missing.
-Spelling MatchEntry(const std::string& dir, const std::string& name, bool folder) {
+FoundPath MatchEntry(const std::string& dir, const std::string& name, bool folder) {
   std::string shown = dir.empty() ? "." : dir;
   if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
@@ -80,7 +73,7 @@ Spelling MatchEntry(const std::string& dir, const std::string& name, bool folder
 
 // The spelling of `path` that stands, one component at a time: one that
 // stands as written is taken, any other is looked for in its folder.
-Spelling Resolve(const std::string& path) {
+FoundPath Resolve(const std::string& path) {
   if (path.empty() || Stands(path, false)) return {Outcome::Opened, path, {}};
   std::string out;
   size_t pos = 0;
@@ -97,7 +90,7 @@ Spelling Resolve(const std::string& path) {
     if (part.empty()) continue;
     std::string candidate = out + part;
     if (!Stands(candidate, folder)) {
-      Spelling match = MatchEntry(out, part, folder);
+      FoundPath match = MatchEntry(out, part, folder);
       if (match.outcome != Outcome::Opened) return match;
       candidate = match.path;
     }
@@ -140,10 +133,13 @@ void ClearKeys() {
   for (bool& k : keys) k = false;
 }
 
-std::string ResolvePath(const std::string& path) {
-  Spelling found = Resolve(path);
-  return found.outcome == Outcome::Opened ? found.path : path;
+FoundPath FindPath(const std::string& path) {
+  FoundPath found = Resolve(path);
+  if (found.outcome != Outcome::Opened) found.path = path;
+  return found;
 }
+
+std::string ResolvePath(const std::string& path) { return FindPath(path).path; }
 
 void SetReadDirForTest(ReadDirCall call) { readDir = call; }
 
@@ -175,7 +171,7 @@ Held OpenRegular(const std::string& path) {
   Held h;
   h.fd = ::open(path.c_str(), kFlags);
   if (h.fd < 0 && errno == ENOENT) {
-    const Spelling found = Resolve(path);
+    const FoundPath found = Resolve(path);
     if (found.outcome != Outcome::Opened) return NotHeld(found.outcome, found.why);
     // Found as written, yet not there to open: a dangling link.
     if (found.path == path) return NotHeld(Outcome::Missing, std::strerror(ENOENT));

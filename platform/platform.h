@@ -190,9 +190,6 @@ void ClearKeys();
 // matches only a folder, and a name that stands in two or more spellings,
 // none of them exact, is matched by none.
 //
-// The name as found, or as asked when no single spelling of it stands.
-std::string ResolvePath(const std::string& path);
-
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -214,6 +211,18 @@ struct OpenedFile {
   FilePtr file;
   std::string why;
 };
+
+// What the letter-case search made of a name, whatever stands there:
+// Opened when a spelling of it stands at `path`; otherwise Missing or
+// Refused, as OpenFile says them, with `path` the name as asked.
+struct FoundPath {
+  OpenedFile::Outcome outcome = OpenedFile::Outcome::Missing;
+  std::string path;
+  std::string why;
+};
+FoundPath FindPath(const std::string& path);
+// The name as found, or as asked when no single spelling of it stands.
+std::string ResolvePath(const std::string& path);
 
 // A file from outside opened to read. Only a regular file is opened, and
 // the open never waits: a pipe or a device at the name is refused at once

@@ -1,6 +1,5 @@
 #include "game/shell/assets.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -22,21 +21,12 @@ MOKSELA_ASSET_TABLE(MOKSELA_DEFINE_HANDLE, MOKSELA_DEFINE_HANDLE)
 int shipObject = 0;
 
 std::string PictureFolderMissing(const std::string& folder, std::string& found) {
-  found = plat::ResolvePath(folder);
+  const plat::FoundPath where = plat::FindPath(folder);
+  found = where.path;
+  if (where.outcome != plat::OpenedFile::Outcome::Opened) return where.why;
   struct stat st;
-  if (::stat(found.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "not a folder";
-  const int error = errno;
-  // The name in another letter case is looked for by listing the folder it
-  // would stand in; when that folder exists and cannot be listed, the
-  // picture folder is not known to be missing, only impossible to find.
-  const size_t slash = folder.rfind('/');
-  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
-  if (DIR* d = ::opendir(parent.c_str())) {
-    ::closedir(d);
-  } else if (errno != ENOENT && errno != ENOTDIR) {
-    return "the folder " + parent + " could not be listed: " + std::strerror(errno);
-  }
-  return std::strerror(error);
+  if (::stat(found.c_str(), &st) != 0) return std::strerror(errno);
+  return S_ISDIR(st.st_mode) ? "" : "not a folder";
 }
 
 bool PictureFolderPresent() {

@@ -28,10 +28,10 @@ extern int imgBossBodyA2, imgBossBodyA4, imgBossBodyA5;
 // from.
 inline constexpr char kPictureFolder[] = "IMAGE";
 
-// Why the picture folder `folder` (its last part found in any letter case,
-// as each picture's name is) cannot be read from at all: the system's words
-// for what is missing, "not a folder", or that the folder it would stand in
-// could not be listed. Empty when it is there. `found` is the folder's path
+// Why the picture folder `folder` (found in any letter case, as each
+// picture's name is) cannot be read from at all: the letter-case search's
+// reason (missing, a folder on the way that could not be listed, two
+// spellings) or "not a folder". Empty when it is there. `found` is the folder's path
 // as found, or as asked when it is not found.
 std::string PictureFolderMissing(const std::string& folder, std::string& found);
 

@@ -94,10 +94,10 @@ TEST_F(PictureFolder, StartUpWithoutItSaysSoOnceAndDoesNotStart) {
   bool started = true;
   const auto said = loadtest::StderrLines([&] { started = ProgramStart(""); });
   EXPECT_FALSE(started);
-  loadtest::ExpectLineThenBox(said,
-                              "picture: cannot find the folder of pictures " + root_ +
-                                  "/IMAGE (in any letter case): " + std::strerror(ENOENT),
-                              "AssetsLoad : 画像フォルダが見つかりません: " + root_ + "/IMAGE");
+  loadtest::ExpectLineThenBox(
+      said,
+      "picture: cannot find the folder of pictures " + root_ + "/IMAGE (in any letter case): " + std::strerror(ENOENT),
+      "AssetsLoad : 画像フォルダが見つかりません: " + root_ + "/IMAGE");
   EXPECT_EQ(backend.MessageBoxes(), 1);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0], "error AssetsLoad : 画像フォルダが見つかりません: " + root_ + "/IMAGE");
