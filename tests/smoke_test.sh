@@ -121,6 +121,17 @@ for font in "$tmp/pipe.sf2" "$tmp/folder.sf2" "$tmp/missing.sf2"; do
   ! grep -q 'playing without music' "$tmp/err" || fail "MOKSELA_SOUNDFONT=$font left the game without music: $(cat "$tmp/err")"
 done
 
+# Without an audio device the game plays silently and says so in one line;
+# the sound library's own account of the failed open stays off the terminal.
+# A device name that stands for nothing fails on any machine.
+SDL_AUDIODRIVER=alsa AUDIODEV=moksela-no-such-device "$bin" >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "without an audio device the program ended by itself: $(cat "$tmp/err")"
+stop_with TERM "$pid"
+[ "$(wc -l <"$tmp/err")" = 1 ] && grep -q '^sound: .*; playing silently$' "$tmp/err" ||
+  fail "without an audio device the terminal did not get just the one line: $(cat "$tmp/err")"
+
 # A save that fails is told on the terminal even where no message box can be
 # shown (no display here), and names the file it failed on.
 mkdir SCORE/score.dat.tmp

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <cstdio>
@@ -338,6 +339,29 @@ void MidiSynth::RenderInto(void* user, float* stereo, int frames) {
 
 // ---- The device ----
 
+namespace {
+
+// ALSA prints its own account of every device it fails to open, eight lines
+// for a machine with no sound card, before SDL's error says the same in one.
+// SDL loads the library itself (and FluidSynth links it), so its error
+// handler is set through the loaded library: a handle is kept for the run,
+// so that the handler stays set while SDL loads and unloads the library
+// around each open.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);  // kept for the run
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+  });
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() { Close(); }
@@ -359,8 +383,9 @@ bool SdlAudio::Open(int rate, AudioCallback callback, void* user) {
     Unlock();
     return true;
   }
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "sound: no audio available (%s); playing silently\n", SDL_GetError());
+    SaySilent("no audio available");
     return false;
   }
   callback_ = callback;
@@ -378,7 +403,7 @@ bool SdlAudio::Open(int rate, AudioCallback callback, void* user) {
   // mixer always runs at the rate it was given.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
-    std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", SDL_GetError());
+    SaySilent("cannot open the audio device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     callback_ = nullptr;
     user_ = nullptr;
@@ -387,6 +412,12 @@ bool SdlAudio::Open(int rate, AudioCallback callback, void* user) {
   if (midi_.Start(rate, FindSoundFont())) mixer().SetMusicSource(&MidiSynth::RenderInto, &midi_);
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+void SdlAudio::SaySilent(const char* what) {
+  if (toldSilent_) return;
+  toldSilent_ = true;
+  std::fprintf(stderr, "sound: %s (%s); playing silently\n", what, SDL_GetError());
 }
 
 void SdlAudio::Close() {

@@ -97,7 +97,8 @@ class MidiSynth {
 
 // The audio device. Its callback is the one the engine hands over (the
 // mixer); the synth is made when the device opens and registered with the
-// mixer as its music.
+// mixer as its music. Every game start asks for the device again; where
+// there is none, that it plays silently is said on the first ask only.
 class SdlAudio {
  public:
   SdlAudio();
@@ -111,10 +112,14 @@ class SdlAudio {
 
  private:
   static void DeviceCallback(void* self, unsigned char* stream, int len);
+  // The line saying that there is no sound, what failed and SDL's reason,
+  // once a run.
+  void SaySilent(const char* what);
 
   unsigned device_ = 0;
   AudioCallback callback_ = nullptr;
   void* user_ = nullptr;
+  bool toldSilent_ = false;
   MidiSynth midi_;
 };
 
