@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/midi_file.h"
 #include "platform/mixer.h"
 
 namespace plat {
@@ -257,9 +258,7 @@ bool MidiSynth::Started() const {
 bool MidiSynth::Open(const std::string& path) {
   std::vector<uint8_t> bytes;
   std::string why;
-  if (ReadWholeFile(path, kMaxMidiBytes, bytes, &why) &&
-      (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0))
-    why = "not a MIDI file";
+  if (ReadWholeFile(path, kMaxMidiBytes, bytes, &why)) why = MidiFileTrouble(bytes);
   if (!why.empty())
     std::fprintf(stderr, "music: cannot play %s: %s; going on without this piece\n", path.c_str(), why.c_str());
   impl_->WaitLoaded();

@@ -75,8 +75,8 @@ class MidiSynth {
 
   // Reads the piece (exact name first, then any letter case): a regular file
   // of at most kMaxMidiBytes. False, with a line on the terminal naming the
-  // file and why, when it cannot be read or is no MIDI file; the synth then
-  // stays silent until the next piece.
+  // file and why, when it cannot be read, is no MIDI file or has nothing to
+  // play (MidiFileTrouble); the synth then stays silent until the next piece.
   bool Open(const std::string& path);
   bool SeekStart();
   bool Play();

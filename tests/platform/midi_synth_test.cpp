@@ -96,35 +96,53 @@ TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
   EXPECT_EQ(plat::FindSoundFont(), plat::FindSoundFont(nullptr, plat::SoundFontCandidates()));
 }
 
-// A format-0 piece: a piano chord held for `ticks` (480 a beat at the
-// default 120 beats a minute, so 480 ticks last half a second).
-std::vector<uint8_t> Chord(int ticks) {
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A chunk of a MIDI file: its kind, its length (the bytes' own unless
+// `claims` gives another) and its bytes.
+std::vector<uint8_t> Chunk(const char* id, const std::vector<uint8_t>& bytes, int64_t claims = -1) {
+  const uint32_t n = static_cast<uint32_t>(claims < 0 ? bytes.size() : claims);
+  std::vector<uint8_t> chunk(id, id + 4);
+  chunk.insert(chunk.end(), {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8),
+                             static_cast<uint8_t>(n)});
+  chunk.insert(chunk.end(), bytes.begin(), bytes.end());
+  return chunk;
+}
+
+// A MIDI file whose header counts `tracks` tracks (format 0 for one, else
+// 1; 480 ticks a beat), followed by the chunks.
+std::vector<uint8_t> Smf(uint8_t tracks, const std::vector<std::vector<uint8_t>>& chunks) {
+  const uint8_t format = tracks == 1 ? 0 : 1;
+  std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, format, 0, tracks, 0x01, 0xE0};
+  for (const auto& c : chunks) file.insert(file.end(), c.begin(), c.end());
+  return file;
+}
+
+// A piano chord held for `ticks` (480 a beat at the default 120 beats a
+// minute, so 480 ticks last half a second).
+std::vector<uint8_t> ChordTrack(int ticks) {
   std::vector<uint8_t> track = {0x00, 0xC0, 0x00};  // piano
   for (uint8_t note : {60, 64, 67}) track.insert(track.end(), {0x00, 0x90, note, 100});
   track.push_back(static_cast<uint8_t>(0x80 | ((ticks >> 7) & 0x7f)));
   track.push_back(static_cast<uint8_t>(ticks & 0x7f));
   track.insert(track.end(), {0x80, 60, 0, 0x00, 0x80, 64, 0, 0x00, 0x80, 67, 0});
   track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
-  std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
-  uint32_t n = static_cast<uint32_t>(track.size());
-  file.insert(file.end(), {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8),
-                           static_cast<uint8_t>(n)});
-  file.insert(file.end(), track.begin(), track.end());
-  return file;
+  return track;
 }
 
-// A piece whose one chunk is no track and gives a length that the reader
-// takes as a step back past the start of the file: the player fails to read
-// it again on every block it renders.
-std::vector<uint8_t> Malformed() {
-  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'J', 'U', 'N', 'K', 0x80, 0, 0, 0, 0, 0};
-}
+// A format-0 piece: the chord.
+std::vector<uint8_t> Chord(int ticks) { return Smf(1, {Chunk("MTrk", ChordTrack(ticks))}); }
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+// A piece whose second track is looked for past a chunk that is no track
+// and gives a length that the reader takes as a step back past the start of
+// the file: the player fails to read it again on every block it renders.
+// (Its first track has notes: a piece with none is refused before the
+// player sees it.)
+std::vector<uint8_t> Malformed() { return Smf(2, {Chunk("MTrk", ChordTrack(480)), Chunk("JUNK", {0, 0}, 0x80000000)}); }
 
 double Rms(const std::vector<int16_t>& s) {
   double sum = 0;
@@ -221,6 +239,44 @@ TEST(MidiPiece, AnUnreadablePieceIsRefusedWithItsNameAndWhy) {
     EXPECT_FALSE(synth.Play());
   }
   ::alarm(0);
+}
+
+// A piece the player would take and play in silence, saying nothing, is
+// refused like an unreadable one: one line naming it and why, on each open.
+// Pieces with something to play, however their notes are spelled, are not.
+TEST(MidiPiece, APieceWithNoNotesToPlayIsRefusedWithItsNameAndWhy) {
+  headless::TempFolder folder("silent");
+  const std::vector<uint8_t> tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00};
+  // A note-on at velocity 0 is a note-off.
+  const std::vector<uint8_t> hushed = {0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+  // A General MIDI reset, then the chord under running status.
+  const std::vector<uint8_t> running = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7, 0x00, 0x90, 60,  100,
+                                        0x00, 64,   100,  0x83, 0x60, 60,   0,    0x00, 0xFF, 0x2F, 0x00};
+  const struct {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    std::string why;  // "" for a piece that is not refused
+  } cases[] = {
+      {"header.mid", Smf(1, {}), "no notes"},
+      {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}), "a track runs past the end of the file"},
+      {"hushed.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", hushed)}), "no notes"},
+      {"uncounted.mid", Smf(0, {Chunk("MTrk", ChordTrack(480))}), "no notes"},
+      {"chord.mid", Chord(480), ""},
+      {"conducted.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("XTRA", {1, 2, 3}), Chunk("MTrk", running)}), ""},
+  };
+  plat::MidiSynth synth;
+  for (const auto& c : cases) {
+    const std::string path = TempFile(folder, c.name, c.bytes);
+    for (int open = 0; open < 2; ++open) {
+      testing::internal::CaptureStderr();
+      synth.Open(path);
+      synth.SeekStart();
+      synth.Play();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                c.why.empty() ? "" : "music: cannot play " + path + ": " + c.why + "; going on without this piece\n")
+          << c.name;
+    }
+  }
 }
 
 TEST(SynthLog, EachDistinctMessageOncePerPieceAfterItsName) {

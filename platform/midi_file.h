@@ -1,0 +1,19 @@
+// Standard MIDI files as the music player takes them: the check that a piece
+// has something to play before the player is handed it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Why the bytes of a piece cannot be played, "" when they can: they must
+// begin as a MIDI file (an "MThd" header), and of the tracks the header
+// counts, each of which must lie wholly inside the file, one must start a
+// note. The player takes a piece with nothing to play (a bare header, a
+// track claiming more bytes than the file holds) without a word and plays
+// it as silence; here it is refused with a reason instead.
+std::string MidiFileTrouble(const std::vector<uint8_t>& bytes);
+
+}  // namespace plat
