@@ -85,8 +85,7 @@ void MixOneSecond(benchmark::State& state) {
   const headless::TempFolder folder("bench");
   const std::string piece = folder.Dir() + "piece.mid";
   if (withSynth) {
-    std::string sf = plat::FindSoundFont();
-    if (sf.empty() || !synth.Start(kRate, sf)) {
+    if (!synth.Start(kRate, plat::FindSoundFont())) {
       state.SkipWithError("no soundfont");
       return;
     }

@@ -104,21 +104,32 @@ for sig in INT HUP; do
   stop_with "$sig" "$pid"
 done
 
-# A soundfont named by MOKSELA_SOUNDFONT that cannot be used is said once,
-# and the installed one plays instead: a pipe (which the synth would wait on
-# for ever, holding the game past every signal), a folder, a mistyped name.
-# The soundfont loads after the first frame, well within the two seconds.
+# A soundfont named by MOKSELA_SOUNDFONT that cannot be used is said in one
+# line with the reason, and the installed one is loaded instead (the line
+# names it only once it has loaded): a pipe (which the synth would wait on
+# for ever, holding the game past every signal), a folder, a mistyped name,
+# and two files that begin as soundfonts but do not load, a real one cut
+# short and a bare head, about which nothing of the synth's own or of its
+# libraries may reach the terminal. The soundfont loads after the first
+# frame, well within the two seconds.
 mkfifo "$tmp/pipe.sf2"
 mkdir "$tmp/folder.sf2"
-for font in "$tmp/pipe.sf2" "$tmp/folder.sf2" "$tmp/missing.sf2"; do
+printf 'RIFF\014\0\0\0sfbkLIST\0\0\0\0' >"$tmp/head.sf2"
+installed=
+for font in "$tmp/pipe.sf2" "$tmp/folder.sf2" "$tmp/missing.sf2" "$tmp/cut.sf2" "$tmp/head.sf2"; do
+  [ "$font" != "$tmp/cut.sf2" ] || head -c 4096 "$installed" >"$font"
   MOKSELA_SOUNDFONT=$font "$bin" >"$tmp/out" 2>"$tmp/err" &
   pid=$!
   sleep 2
   kill -0 "$pid" 2>/dev/null || fail "with MOKSELA_SOUNDFONT=$font the program ended by itself: $(cat "$tmp/err")"
   stop_with TERM "$pid"
-  [ "$(grep -cF "$font" "$tmp/err")" = 1 ] && grep -qF "MOKSELA_SOUNDFONT names $font, which cannot be used" "$tmp/err" ||
-    fail "MOKSELA_SOUNDFONT=$font was not said once to be unusable: $(cat "$tmp/err")"
-  ! grep -q 'playing without music' "$tmp/err" || fail "MOKSELA_SOUNDFONT=$font left the game without music: $(cat "$tmp/err")"
+  said=$(cat "$tmp/err")
+  case $said in
+    "music: MOKSELA_SOUNDFONT names $font, which cannot be used ("?*"); using the installed soundfont /"*) ;;
+    *) fail "MOKSELA_SOUNDFONT=$font was not said to be unusable, with the installed soundfont loaded: $said" ;;
+  esac
+  [ "$(wc -l <"$tmp/err")" = 1 ] || fail "MOKSELA_SOUNDFONT=$font was said in more than one line: $said"
+  installed=${said##*; using the installed soundfont }
 done
 
 # Without an audio device the game plays silently and says so in one line;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,47 +37,78 @@ namespace {
 // only a regular file, any letter case), and it must begin as a soundfont
 // the synth reads: a RIFF form of type "sfbk" (SoundFont 2 and 3), or "DLS "
 // (Debian's FluidSynth reads DLS through libinstpatch). Anything else never
-// reaches the synth, which would say four lines and a glib warning about it,
-// or wait for ever in its own open of a pipe. `found` gets the name the file
-// was found under, to hand to the synth.
-std::string SoundFontTrouble(const std::string& path, std::string& found) {
+// reaches the synth. `file`, `name` and `dls` get the file, open, the name
+// it was found under and its form.
+std::string SoundFontTrouble(const std::string& path, FilePtr& file, std::string& name, bool& dls) {
   // The name is found first, and opened as found: the letter-case search is
   // made once (OpenFile makes it again only to say why there is nothing).
-  const std::string name = ResolvePath(path);
-  const OpenedFile opened = OpenFile(name);
+  const std::string found = ResolvePath(path);
+  OpenedFile opened = OpenFile(found);
   if (!opened.file) return opened.why;
   unsigned char head[12];
   const size_t got = std::fread(head, 1, sizeof head, opened.file.get());
   if (got < sizeof head || std::memcmp(head, "RIFF", 4) != 0 ||
       (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
     return "not a SoundFont (SF2, SF3) or DLS file";
-  found = name;
+  file = std::move(opened.file);
+  name = found;
+  dls = std::memcmp(head + 8, "DLS ", 4) == 0;
   return "";
 }
 
 }  // namespace
 
-std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates) {
-  std::string found, refused;
-  if (override && *override) {
-    refused = SoundFontTrouble(override, found);
-    if (refused.empty()) return found;
+SoundFontSearch::SoundFontSearch(const char* override, std::vector<std::string> candidates)
+    : override_(override ? override : ""), candidates_(std::move(candidates)) {
+  if (!override_.empty()) {
+    overrideWhy_ = SoundFontTrouble(override_, file_, name_, dls_);
+    overrideFound_ = overrideWhy_.empty();
+    if (overrideFound_) return;
   }
-  // A missing candidate is the usual case, and one that cannot be used is
-  // passed over as quietly.
-  for (const auto& c : candidates)
-    if (SoundFontTrouble(c, found).empty()) break;  // found is set only here
-  // A mistyped override still gets the music from an installed soundfont,
-  // and says so in one line; with none installed, Start says that there is
-  // no music.
-  if (!refused.empty())
-    std::fprintf(stderr, "music: MOKSELA_SOUNDFONT names %s, which cannot be used (%s)%s%s\n", override,
-                 refused.c_str(), found.empty() ? "" : "; using the installed soundfont ",
-                 found.empty() ? "" : found.c_str());
-  return found;
+  FindNext();
 }
 
-std::string FindSoundFont() { return FindSoundFont(std::getenv("MOKSELA_SOUNDFONT"), SoundFontCandidates()); }
+void SoundFontSearch::FindNext() {
+  file_.reset();
+  name_.clear();
+  while (next_ < candidates_.size())
+    if (SoundFontTrouble(candidates_[next_++], file_, name_, dls_).empty()) return;
+}
+
+std::string SoundFontSearch::SynthName() const {
+  return file_ ? "/proc/self/fd/" + std::to_string(::fileno(file_.get())) : "";
+}
+
+void SoundFontSearch::Refuse(const std::string& why) {
+  if (!file_) return;
+  anyRefused_ = true;
+  if (overrideFound_) {
+    overrideFound_ = false;
+    overrideWhy_ = why;
+  } else {
+    notLoaded_.push_back(name_ + " cannot be used (" + why + ")");
+  }
+  FindNext();
+}
+
+std::string SoundFontSearch::Said() const {
+  const std::string instead = name_.empty() ? "" : "; using the installed soundfont " + name_;
+  std::string said;
+  if (!overrideWhy_.empty())
+    said += "music: MOKSELA_SOUNDFONT names " + override_ + ", which cannot be used (" + overrideWhy_ + ")" + instead +
+            "\n";
+  for (const std::string& line : notLoaded_) said += "music: " + line + instead + "\n";
+  if (name_.empty())
+    said += anyRefused_ ? "music: no other General MIDI soundfont found; playing without music\n"
+                        : "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n";
+  return said;
+}
+
+SoundFontSearch FindSoundFont(const char* override, const std::vector<std::string>& candidates) {
+  return SoundFontSearch(override, candidates);
+}
+
+SoundFontSearch FindSoundFont() { return FindSoundFont(std::getenv("MOKSELA_SOUNDFONT"), SoundFontCandidates()); }
 
 // ---- The synth's messages ----
 
@@ -91,6 +123,10 @@ std::string SynthLog::Take(Level level, const char* message) {
   const char* kind = level == Level::Panic ? "panic" : level == Level::Error ? "error" : "warning";
   std::string text = std::string(kind) + ": " + (message ? message : "");
   std::lock_guard<std::mutex> lock(mutex_);
+  if (holding_) {
+    if (level != Level::Warning && held_.size() < kMaxDistinct) held_.push_back(message ? message : "");
+    return "";
+  }
   if (full_ || said_.count(text)) return "";
   const std::string where = "music: " + (name_.empty() ? std::string() : name_ + ": ");
   if (said_.size() == kMaxDistinct) {
@@ -99,6 +135,18 @@ std::string SynthLog::Take(Level level, const char* message) {
   }
   said_.insert(text);
   return where + "fluidsynth " + text + "\n";
+}
+
+void SynthLog::Hold() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holding_ = true;
+  held_.clear();
+}
+
+std::vector<std::string> SynthLog::Release() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holding_ = false;
+  return std::move(held_);
 }
 
 namespace {
@@ -129,12 +177,13 @@ struct MidiSynth::Impl {
   fluid_player_t* player = nullptr;
   std::vector<uint8_t> piece;  // the open file's bytes; empty when nothing is open
   bool notify = false;         // a play is under way whose end must be told
-  std::thread loader;          // reads the soundfont after BeginLoading
-  std::string pendingFont;     // the soundfont Start named, until its load begins
-  int pendingRate = 0;
+  std::thread loader;          // loads the soundfont after BeginLoading
+  SoundFontSearch font;        // the soundfont Start was given, until its load begins
+  bool loadPending = false;    // Start was given one whose load has not begun
+  int rate = 0;
   int totalTicks = 0;  // the open piece's length, once known
 
-  void Load(int rate, const std::string& soundFont);
+  void Load();
   void BeginLoading();
   void WaitLoaded();
 
@@ -183,11 +232,22 @@ MidiSynth::~MidiSynth() {
   if (impl_->settings) delete_fluid_settings(impl_->settings);
 }
 
-// Settings, synth and soundfont; null (with a message) when either fails.
-// Runs on the loading thread; touches nothing shared but the synth's log,
-// which locks for itself.
-void MidiSynth::Impl::Load(int rate, const std::string& soundFont) {
-  TheSynthLog().Begin(soundFont);
+namespace {
+
+// libinstpatch, through which FluidSynth reads DLS files, tries every file
+// the SoundFont reader refuses, and says what it thinks of it in glib's log:
+// while a soundfont loads, that goes nowhere, like the synth's own messages.
+void IgnoreGlibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+}  // namespace
+
+// Settings, synth and the first soundfont the search finds that loads; the
+// synth stays null when none does. Runs on the loading thread; touches
+// nothing shared but the synth's log, which locks for itself, and glib's
+// default log handler, which only libinstpatch's messages reach.
+void MidiSynth::Impl::Load() {
+  // Each file the search holds stays open until its load has ended.
+  SoundFontSearch search = std::move(font);
   fluid_settings_t* s = new_fluid_settings();
   if (!s) return;
   fluid_settings_setnum(s, "synth.sample-rate", rate);
@@ -198,9 +258,27 @@ void MidiSynth::Impl::Load(int rate, const std::string& soundFont) {
   // and keeps headroom for dense passages.
   fluid_settings_setnum(s, "synth.gain", 0.5);
   fluid_synth_t* y = new_fluid_synth(s);
-  if (!y || fluid_synth_sfload(y, soundFont.c_str(), 1) == FLUID_FAILED) {
-    std::fprintf(stderr, "music: cannot load the soundfont %s; playing without music\n", soundFont.c_str());
-    if (y) delete_fluid_synth(y);
+  if (!y) {
+    std::fputs("music: the synth cannot be made; playing without music\n", stderr);
+    delete_fluid_settings(s);
+    return;
+  }
+  const GLogFunc glibHandler = g_log_set_default_handler(&IgnoreGlibMessage, nullptr);
+  while (search.File()) {
+    TheSynthLog().Hold();
+    const bool loaded = fluid_synth_sfload(y, search.SynthName().c_str(), 1) != FLUID_FAILED;
+    const std::vector<std::string> errors = TheSynthLog().Release();
+    if (loaded) break;
+    // The SoundFont reader tries every file first, and for a DLS file its
+    // only word is that it is no SoundFont: the reason is the DLS reader's,
+    // which speaks next.
+    const size_t reason = search.Dls() && errors.size() > 1 ? 1 : 0;
+    search.Refuse(errors.empty() ? "the synth cannot read it" : errors[reason]);
+  }
+  g_log_set_default_handler(glibHandler, nullptr);
+  std::fputs(search.Said().c_str(), stderr);
+  if (!search.File()) {
+    delete_fluid_synth(y);
     delete_fluid_settings(s);
     return;
   }
@@ -210,14 +288,12 @@ void MidiSynth::Impl::Load(int rate, const std::string& soundFont) {
 }
 
 void MidiSynth::Impl::BeginLoading() {
-  if (pendingFont.empty()) return;
-  const std::string soundFont = std::move(pendingFont);
-  pendingFont.clear();
-  const int rate = pendingRate;
+  if (!loadPending) return;
+  loadPending = false;
   try {
-    loader = std::thread([this, rate, soundFont] { Load(rate, soundFont); });
+    loader = std::thread([this] { Load(); });
   } catch (const std::system_error&) {
-    Load(rate, soundFont);
+    Load();
   }
 }
 
@@ -226,11 +302,11 @@ void MidiSynth::Impl::WaitLoaded() {
   if (loader.joinable()) loader.join();
 }
 
-bool MidiSynth::Start(int rate, const std::string& soundFont) {
+bool MidiSynth::Start(int rate, SoundFontSearch soundFont) {
   impl_->WaitLoaded();
   if (impl_->synth) return true;
-  if (soundFont.empty()) {
-    std::fprintf(stderr, "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n");
+  if (!soundFont.File()) {
+    std::fputs(soundFont.Said().c_str(), stderr);
     return false;
   }
   // Only trouble goes to the terminal, each message once for its piece.
@@ -243,8 +319,9 @@ bool MidiSynth::Start(int rate, const std::string& soundFont) {
   // title once BeginLoading is called (after the first frame is shown)
   // instead of before it. Whatever needs the synth first waits for the
   // load; the mix hears silence until then.
-  impl_->pendingFont = soundFont;
-  impl_->pendingRate = rate;
+  impl_->font = std::move(soundFont);
+  impl_->rate = rate;
+  impl_->loadPending = true;
   return true;
 }
 

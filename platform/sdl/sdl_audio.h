@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -14,17 +15,61 @@
 
 namespace plat {
 
-// The General MIDI soundfont for the music: the file named by the
-// environment variable MOKSELA_SOUNDFONT when it can be used, else the first
-// of the usual install places that can; "" when there is none. A file can be
-// used when it opens as every file from outside does (a regular file, found
-// in any letter case, never waited on) and begins as a SoundFont (SF2, SF3)
-// or DLS file; the name returned is the one it was found under. An override
-// that cannot be used is said in one line on the terminal, naming it and
-// why, and the usual places are looked in as without it.
-std::string FindSoundFont();
-// The same from a given override (null or "" for none) and candidate list.
-std::string FindSoundFont(const char* override, const std::vector<std::string>& candidates);
+// The search for the General MIDI soundfont of the music: the file named by
+// the environment variable MOKSELA_SOUNDFONT, then the usual install places,
+// in order. A file can be used when it opens as every file from outside
+// does (a regular file, found in any letter case, never waited on), begins
+// as a SoundFont (SF2, SF3) or DLS file, and the synth loads it. The search
+// keeps the file it found open: the synth is handed that very file, through
+// its descriptor, never its name again, so that nothing put at the name
+// after the check is read. When the synth cannot load it, the search goes on
+// to the next file that can be used.
+class SoundFontSearch {
+ public:
+  SoundFontSearch() = default;
+  // Looks for the first file that opens and begins as a soundfont; the
+  // override is null or "" for none.
+  SoundFontSearch(const char* override, std::vector<std::string> candidates);
+
+  // The file found, open, and the name it was found under; null and "" when
+  // none is left.
+  std::FILE* File() const { return file_.get(); }
+  const std::string& Name() const { return name_; }
+  // Whether the file found is a DLS file rather than a SoundFont.
+  bool Dls() const { return dls_; }
+  // The name under which the synth opens the file found: its descriptor's.
+  std::string SynthName() const;
+  // The file found could not be loaded, for the reason given: it is closed,
+  // and the next file that can be used is found.
+  void Refuse(const std::string& why);
+
+  // What the search says on the terminal once it has ended, with the file
+  // found (if any) in use: a line for an override that cannot be used, which
+  // names it and says why, and one for each file that would not load, each
+  // ending with the soundfont used instead; with none in use, a last line
+  // that says there is no music. A missing or unusable candidate is the
+  // usual case, and is passed over in silence.
+  std::string Said() const;
+
+ private:
+  void FindNext();
+
+  std::string override_;
+  std::vector<std::string> candidates_;
+  size_t next_ = 0;  // the next candidate to look at
+  FilePtr file_;
+  std::string name_;
+  bool dls_ = false;
+  bool overrideFound_ = false;          // the file found is the override
+  std::string overrideWhy_;             // why the override cannot be used, "" when it can
+  std::vector<std::string> notLoaded_;  // "NAME cannot be used (WHY)" for each candidate that would not load
+  bool anyRefused_ = false;             // a file found would not load
+};
+
+// The search from the environment and the usual places, or from a given
+// override and candidate list.
+SoundFontSearch FindSoundFont();
+SoundFontSearch FindSoundFont(const char* override, const std::vector<std::string>& candidates);
 const std::vector<std::string>& SoundFontCandidates();
 
 // Largest MIDI file read: real pieces are tens of kilobytes.
@@ -41,19 +86,27 @@ class SynthLog {
   // the rest are not shown.
   static constexpr size_t kMaxDistinct = 32;
 
-  // A new piece (or the soundfont, while it loads): what was said about the
-  // one before may be said again.
+  // A new piece: what was said about the one before may be said again.
   void Begin(const std::string& name);
   enum class Level { Panic, Error, Warning };
   // The line to print for a message of the synth, newline included; "" when
-  // it was already said for this piece.
+  // it was already said for this piece, or while held.
   std::string Take(Level level, const char* message);
+
+  // While a soundfont loads, nothing the synth says is printed: its errors
+  // (the first kMaxDistinct) are kept instead, for the one line that says
+  // why the load failed.
+  void Hold();
+  // Ends the hold: the errors kept, in order.
+  std::vector<std::string> Release();
 
  private:
   std::mutex mutex_;
   std::string name_;
   std::set<std::string> said_;
   bool full_ = false;
+  bool holding_ = false;
+  std::vector<std::string> held_;
 };
 
 // One MIDI piece on a FluidSynth synth. Every call is safe against the audio
@@ -65,11 +118,13 @@ class MidiSynth {
   MidiSynth(const MidiSynth&) = delete;
   MidiSynth& operator=(const MidiSynth&) = delete;
 
-  // Makes the synth at `rate` with the soundfont; false when either fails
-  // (the music is then silent).
-  bool Start(int rate, const std::string& soundFont);
-  // Starts reading the soundfont on a thread of its own; anything that needs
-  // the synth before that reads it there and then.
+  // Makes the synth at `rate` with the soundfont the search found, or the
+  // next that loads; false when the search found none (the music is then
+  // silent, as it is when none loads).
+  bool Start(int rate, SoundFontSearch soundFont);
+  // Starts loading the soundfont on a thread of its own; anything that needs
+  // the synth before that loads it there and then. What the search has to
+  // say is said once the load has ended.
   void BeginLoading();
   bool Started() const;
 

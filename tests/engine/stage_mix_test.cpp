@@ -98,7 +98,7 @@ class StageMix : public ::testing::Test {
 };
 
 TEST_F(StageMix, ShotHeldOverTheMusicNeverClipsAndStaysUnderIt) {
-  if (plat::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  if (plat::FindSoundFont().Name().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   const Level all = Measure(Mix(3.0, true, true, true));
   const Level music = Measure(Mix(3.0, true, false, false));
   const Level shot = Measure(Mix(3.0, false, true, false));

@@ -9,11 +9,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/mixer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "tests/run_alone.h"
 #include "tools/headless/harness.h"
 
 namespace {
@@ -47,25 +50,36 @@ TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
   const std::string tiny = TempFile(folder, "tiny.sf2", {0});
   const std::string missing = folder.Dir() + "missing/own.sf2";
 
+  const std::string none = "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n";
+  // The name found, checking that the search holds it open.
+  const auto found = [](const plat::SoundFontSearch& search) {
+    EXPECT_EQ(search.File() != nullptr, !search.Name().empty()) << search.Name();
+    return search.Name();
+  };
+
   ::alarm(20);  // an open that waits for the pipe's writer ends the test here
+  // The search itself prints nothing: what it says is said once the load
+  // has ended.
+  testing::internal::CaptureStderr();
   // Every kind of candidate that cannot be used is passed over in silence.
   const std::vector<std::string> candidates = {"/nonexistent/x.sf2", fifo, link, dir, wave, tiny, a, b};
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(plat::FindSoundFont("", candidates), a);
-  EXPECT_EQ(plat::FindSoundFont(nullptr, {b}), b);
-  EXPECT_EQ(plat::FindSoundFont(nullptr, {"/nonexistent/x.sf2", "/tmp", fifo}), "");
-  EXPECT_EQ(plat::FindSoundFont(nullptr, {dls}), dls);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  for (const auto& [search, name] : {std::pair{plat::FindSoundFont("", candidates), a},
+                                     {plat::FindSoundFont(nullptr, {b}), b},
+                                     {plat::FindSoundFont(nullptr, {dls}), dls}}) {
+    EXPECT_EQ(found(search), name);
+    EXPECT_EQ(search.Said(), "");
+  }
+  const plat::SoundFontSearch nothing = plat::FindSoundFont(nullptr, {"/nonexistent/x.sf2", "/tmp", fifo});
+  EXPECT_EQ(found(nothing), "");
+  EXPECT_EQ(nothing.Said(), none);
 
   // A usable override wins, under the name it is found by.
   for (const std::string& own : {b, dls}) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(plat::FindSoundFont(own.c_str(), candidates), own);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const plat::SoundFontSearch search = plat::FindSoundFont(own.c_str(), candidates);
+    EXPECT_EQ(found(search), own);
+    EXPECT_EQ(search.Said(), "");
   }
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(plat::FindSoundFont((folder.Dir() + "B.SF2").c_str(), candidates), b);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(found(plat::FindSoundFont((folder.Dir() + "B.SF2").c_str(), candidates)), b);
 
   // One that cannot be used is said once, with why, and the installed one
   // plays instead; with none installed, nothing does.
@@ -81,25 +95,135 @@ TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
   };
   for (const auto& c : refused) {
     const std::string said = "music: MOKSELA_SOUNDFONT names " + c.path + ", which cannot be used (" + c.why + ")";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(plat::FindSoundFont(c.path.c_str(), candidates), a) << c.path;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), said + "; using the installed soundfont " + a + "\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(plat::FindSoundFont(c.path.c_str(), {"/nonexistent/x.sf2", dir}), "") << c.path;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), said + "\n");
+    const plat::SoundFontSearch instead = plat::FindSoundFont(c.path.c_str(), candidates);
+    EXPECT_EQ(found(instead), a) << c.path;
+    EXPECT_EQ(instead.Said(), said + "; using the installed soundfont " + a + "\n");
+    const plat::SoundFontSearch alone = plat::FindSoundFont(c.path.c_str(), {"/nonexistent/x.sf2", dir});
+    EXPECT_EQ(found(alone), "") << c.path;
+    EXPECT_EQ(alone.Said(), said + "\n" + none);
   }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ::alarm(0);
 
   ::setenv("MOKSELA_SOUNDFONT", b.c_str(), 1);
-  EXPECT_EQ(plat::FindSoundFont(), b);
+  EXPECT_EQ(plat::FindSoundFont().Name(), b);
   ::unsetenv("MOKSELA_SOUNDFONT");
-  EXPECT_EQ(plat::FindSoundFont(), plat::FindSoundFont(nullptr, plat::SoundFontCandidates()));
+  EXPECT_EQ(plat::FindSoundFont().Name(), plat::FindSoundFont(nullptr, plat::SoundFontCandidates()).Name());
+}
+
+// A file the synth would not load is passed over for the next usable one,
+// in order, and each is said in one line ending with the soundfont used
+// instead. The synth reads each by its descriptor: the file that was
+// checked, whatever is put at its name afterwards.
+TEST(SoundFont, AFileThatWouldNotLoadIsPassedOverForTheNext) {
+  headless::TempFolder folder("passed");
+  const std::string a = TempFile(folder, "a.sf2", SoundFontHead("sfbk")),
+                    b = TempFile(folder, "b.sf2", SoundFontHead("sfbk")),
+                    dls = TempFile(folder, "gm.dls", SoundFontHead("DLS ")),
+                    wave = TempFile(folder, "wave.sf2", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}),
+                    other = TempFile(folder, "other", {'o', 't', 'h', 'e', 'r'});
+  plat::SoundFontSearch search = plat::FindSoundFont(b.c_str(), {wave, a, dls});
+  ASSERT_EQ(search.Name(), b);
+  ASSERT_EQ(::rename(other.c_str(), b.c_str()), 0);
+  std::ifstream checked(search.SynthName(), std::ios::binary);
+  EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(checked), std::istreambuf_iterator<char>()),
+            SoundFontHead("sfbk"));
+
+  search.Refuse("cut short");
+  EXPECT_EQ(search.Name(), a);
+  EXPECT_FALSE(search.Dls());
+  search.Refuse("no samples");
+  EXPECT_EQ(search.Name(), dls);
+  EXPECT_TRUE(search.Dls());
+  const std::string override = "music: MOKSELA_SOUNDFONT names " + b + ", which cannot be used (cut short)",
+                    candidate = "music: " + a + " cannot be used (no samples)",
+                    instead = "; using the installed soundfont " + dls + "\n";
+  EXPECT_EQ(search.Said(), override + instead + candidate + instead);
+  search.Refuse("bad");
+  EXPECT_EQ(search.Name(), "");
+  EXPECT_EQ(search.File(), nullptr);
+  EXPECT_EQ(search.Said(), override + "\n" + candidate + "\nmusic: " + dls +
+                               " cannot be used (bad)\nmusic: no other General MIDI soundfont found; playing "
+                               "without music\n");
 }
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+// The first of the usual places that holds a file, "" when none does.
+std::string InstalledSoundFont() {
+  for (const std::string& c : plat::SoundFontCandidates())
+    if (std::filesystem::is_regular_file(c)) return c;
+  return "";
+}
+
+std::vector<uint8_t> Head(const std::string& path, size_t bytes) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  all.resize(std::min(all.size(), bytes));
+  return all;
+}
+
+// The synth reads the very file that was checked: a pipe put in its place
+// between the look-up and the load (the game loads a fifth of a second after
+// it looked, on another thread) is never opened, where it would hold the
+// load, and the game with it, for ever.
+TEST(SoundFont, TheSynthReadsTheFileThatWasCheckedNotWhatStandsAtItsNameLater) {
+  const std::string installed = InstalledSoundFont();
+  if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  headless::TempFolder folder("swapped");
+  const std::string name = folder.Dir() + "font.sf2", pipe = folder.Dir() + "pipe";
+  ASSERT_EQ(::symlink(installed.c_str(), name.c_str()), 0);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const alone::Run run = alone::RunAlone([&] {
+    ::alarm(20);
+    plat::MidiSynth synth;
+    auto found = plat::FindSoundFont(name.c_str(), {});
+    if (::rename(pipe.c_str(), name.c_str()) != 0) return 2;
+    synth.Start(44100, std::move(found));
+    return synth.Started() ? 1 : 0;
+  });
+  EXPECT_TRUE(run.Finished()) << run.How() << "\n" << run.err;
+  EXPECT_EQ(run.result, 1) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+// A soundfont that begins as one but does not load (cut short, or all head)
+// is said in one line with the reason the synth gave, and the next usable
+// one is loaded; nothing of the synth's own or of its libraries' reaches the
+// terminal.
+TEST(SoundFont, OneThatDoesNotLoadIsSaidInOneLineAndTheNextLoads) {
+  const std::string installed = InstalledSoundFont();
+  if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  headless::TempFolder folder("unloadable");
+  const std::string cut = TempFile(folder, "cut.sf2", Head(installed, 4096)),
+                    head = TempFile(folder, "head.sf2", SoundFontHead("sfbk")),
+                    dls = TempFile(folder, "head.dls", SoundFontHead("DLS "));
+  for (const std::string& bad : {cut, head, dls}) {
+    for (const bool named : {true, false}) {
+      const std::string start = named ? "music: MOKSELA_SOUNDFONT names " + bad + ", which cannot be used ("
+                                      : "music: " + bad + " cannot be used (",
+                        end = "); using the installed soundfont " + installed + "\n";
+      plat::MidiSynth synth;
+      testing::internal::CaptureStderr();
+      synth.Start(44100, named ? plat::FindSoundFont(bad.c_str(), {installed})
+                               : plat::FindSoundFont(nullptr, {bad, installed}));
+      EXPECT_TRUE(synth.Started()) << bad;
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Count(said, "\n"), 1u) << said;
+      EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+      ASSERT_GT(said.size(), start.size() + end.size()) << said;  // a reason stands between them
+      EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+      // A DLS file's reason is the DLS reader's, not the SoundFont reader's
+      // refusal of what is no SoundFont.
+      if (bad == dls) {
+        EXPECT_EQ(said.find("Not a SoundFont"), std::string::npos) << said;
+      }
+    }
+  }
 }
 
 // A chunk of a MIDI file: its kind, its length (the bytes' own unless
@@ -153,9 +277,9 @@ double Rms(const std::vector<int16_t>& s) {
 class Synth : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string sf = plat::FindSoundFont();
-    if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
-    ASSERT_TRUE(synth_.Start(44100, sf));
+    plat::SoundFontSearch sf = plat::FindSoundFont();
+    if (sf.Name().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    ASSERT_TRUE(synth_.Start(44100, std::move(sf)));
     mixer_.SetMusicSource(&plat::MidiSynth::RenderInto, &synth_);
     piece_ = TempFile(folder_, "chord.mid", Chord(480));
   }
@@ -318,6 +442,23 @@ TEST(SynthLog, MessagesPastTheBoundEndInOneLineUntilTheNextPiece) {
   EXPECT_EQ(log.Take(Level::Error, message(0).c_str()), "");
   log.Begin("b.mid");
   EXPECT_EQ(log.Take(Level::Error, message(0).c_str()), "music: b.mid: fluidsynth error: fault at tick 0\n");
+}
+
+// While a soundfont loads the synth's errors are kept, not printed, for the
+// line that says why it would not load; then it speaks as before.
+TEST(SynthLog, WhileHeldNothingIsSaidAndTheErrorsAreKeptInOrder) {
+  using Level = plat::SynthLog::Level;
+  plat::SynthLog log;
+  log.Begin("a.mid");
+  log.Hold();
+  EXPECT_EQ(log.Take(Level::Error, "size mismatch"), "");
+  EXPECT_EQ(log.Take(Level::Warning, "odd preset"), "");
+  EXPECT_EQ(log.Take(Level::Panic, "out of memory"), "");
+  EXPECT_EQ(log.Take(Level::Error, "size mismatch"), "");
+  EXPECT_EQ(log.Release(), (std::vector<std::string>{"size mismatch", "out of memory", "size mismatch"}));
+  EXPECT_EQ(log.Take(Level::Error, "size mismatch"), "music: a.mid: fluidsynth error: size mismatch\n");
+  log.Hold();
+  EXPECT_EQ(log.Release(), std::vector<std::string>{});
 }
 
 TEST_F(Synth, AMalformedPieceSaysEachFaultOnceWhileItIsOn) {
