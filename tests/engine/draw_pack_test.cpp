@@ -142,6 +142,15 @@ TEST_F(PackTest, MissingPacksAndNamesAreRefusedWithTheTableAsItWas) {
   said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0); });
   loadtest::ExpectLineThenBox(said, "picture: cannot load A.BMP from " + dir_ + "none.pak: No such file or directory",
                               noPack);
+  // A pack under two spellings, neither the one asked for, is neither.
+  WriteFile("two.pak", Entry(1, 1, "A.BMP", {0x7C00}));
+  WriteFile("TWO.pak", Entry(1, 1, "A.BMP", {0x001F}));
+  zuDraw::SetPackFile("Two.pak");
+  said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("A.BMP", 1), 0); });
+  loadtest::ExpectLineThenBox(said,
+                              "picture: cannot load A.BMP from " + dir_ + "Two.pak: ambiguous: " + dir_ +
+                                  "TWO.pak and " + dir_ + "two.pak match",
+                              noPack);
   WriteFile("one.pak", Entry(1, 1, "A.BMP", {0x7C00}));
   zuDraw::SetPackFile("one.pak");
   said = loadtest::StderrLines([] { EXPECT_EQ(zuDraw::LoadPack("C.BMP", 1), 0); });
