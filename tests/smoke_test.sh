@@ -51,6 +51,17 @@ stop_with() { # signal pid
   [ ! -e SCORE/score.dat.tmp ] || fail "SIG$1 left a temporary file behind"
 }
 
+# Waits, 30 seconds at most, until the program's error stream holds a line
+# matching the pattern or the program has ended. What is said after the
+# first frame (the soundfont loads then) comes late on a loaded machine.
+await_line() { # pattern pid
+  for _ in $(seq 1 150); do
+    grep -q "$1" "$tmp/err" 2>/dev/null && return
+    kill -0 "$2" 2>/dev/null || return
+    sleep 0.2
+  done
+}
+
 "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 sleep 3
@@ -110,8 +121,8 @@ done
 # for ever, holding the game past every signal), a folder, a mistyped name,
 # and two files that begin as soundfonts but do not load, a real one cut
 # short and a bare head, about which nothing of the synth's own or of its
-# libraries may reach the terminal. The soundfont loads after the first
-# frame, well within the two seconds.
+# libraries may reach the terminal. The line comes once the soundfont has
+# loaded, after the first frame.
 mkfifo "$tmp/pipe.sf2"
 mkdir "$tmp/folder.sf2"
 printf 'RIFF\014\0\0\0sfbkLIST\0\0\0\0' >"$tmp/head.sf2"
@@ -120,7 +131,7 @@ for font in "$tmp/pipe.sf2" "$tmp/folder.sf2" "$tmp/missing.sf2" "$tmp/cut.sf2" 
   [ "$font" != "$tmp/cut.sf2" ] || head -c 4096 "$installed" >"$font"
   MOKSELA_SOUNDFONT=$font "$bin" >"$tmp/out" 2>"$tmp/err" &
   pid=$!
-  sleep 2
+  await_line '^music: ' "$pid"
   kill -0 "$pid" 2>/dev/null || fail "with MOKSELA_SOUNDFONT=$font the program ended by itself: $(cat "$tmp/err")"
   stop_with TERM "$pid"
   said=$(cat "$tmp/err")
@@ -137,19 +148,33 @@ done
 # A device name that stands for nothing fails on any machine.
 SDL_AUDIODRIVER=alsa AUDIODEV=moksela-no-such-device "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
-sleep 2
+await_line 'playing silently' "$pid"
+sleep 1 # time for anything else to be said
 kill -0 "$pid" 2>/dev/null || fail "without an audio device the program ended by itself: $(cat "$tmp/err")"
 stop_with TERM "$pid"
 [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q '^sound: .*; playing silently$' "$tmp/err" ||
   fail "without an audio device the terminal did not get just the one line: $(cat "$tmp/err")"
 
 # A save that fails is told on the terminal even where no message box can be
-# shown (no display here), and names the file it failed on.
+# shown (no display here), and names the file it failed on. The soundfont
+# has finished loading first (an unusable MOKSELA_SOUNDFONT makes its end
+# said): SDL tries the box in a forked child, and under the sanitizers'
+# allocator a child forked while another thread allocates can wait for ever,
+# where the system's allocator is safe.
 mkdir SCORE/score.dat.tmp
-env -u DISPLAY -u WAYLAND_DISPLAY "$bin" >"$tmp/out" 2>"$tmp/err" &
+MOKSELA_SOUNDFONT="$tmp/missing.sf2" env -u DISPLAY -u WAYLAND_DISPLAY "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
-sleep 2
+await_line '^music: ' "$pid"
 kill -TERM "$pid"
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+  pkill -KILL -P "$pid"
+  kill -KILL "$pid"
+  fail "no exit after SIGTERM with a save that fails: $(cat "$tmp/err")"
+fi
 wait "$pid"
 grep -q 'could not be saved: cannot create SCORE/score.dat.tmp' "$tmp/err" || fail "a failed save was not told: $(cat "$tmp/err")"
 grep -q 'message box could not be shown' "$tmp/err" || fail "the missing box was not told: $(cat "$tmp/err")"
