@@ -28,20 +28,28 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p SCORE
 echo 123456 >SCORE/score.dat
 
-# Sends the signal to the program, which must exit with status 0 within ten
-# seconds, having saved the stored record whole.
-stop_with() { # signal pid
+# Sends the signal and waits, ten seconds at most, for the program to end;
+# its exit status is in `status`. One that does not end is killed, with
+# whatever it forked (a message box's child), and fails the test.
+end_with() { # signal pid
   kill -"$1" "$2"
   for _ in $(seq 1 50); do
     kill -0 "$2" 2>/dev/null || break
     sleep 0.2
   done
   if kill -0 "$2" 2>/dev/null; then
+    pkill -KILL -P "$2"
     kill -KILL "$2"
-    fail "no exit after SIG$1"
+    fail "no exit after SIG$1: $(cat "$tmp/err")"
   fi
   wait "$2"
-  local status=$?
+  status=$?
+}
+
+# Sends the signal to the program, which must exit with status 0 within ten
+# seconds, having saved the stored record whole.
+stop_with() { # signal pid
+  end_with "$1" "$2"
   [ "$status" = 0 ] || fail "exit status $status after SIG$1: $(cat "$tmp/err")"
   local size held
   size=$(stat -c %s SCORE/score.dat)
@@ -165,17 +173,7 @@ mkdir SCORE/score.dat.tmp
 MOKSELA_SOUNDFONT="$tmp/missing.sf2" env -u DISPLAY -u WAYLAND_DISPLAY "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 await_line '^music: ' "$pid"
-kill -TERM "$pid"
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
-  pkill -KILL -P "$pid"
-  kill -KILL "$pid"
-  fail "no exit after SIGTERM with a save that fails: $(cat "$tmp/err")"
-fi
-wait "$pid"
+end_with TERM "$pid"
 grep -q 'could not be saved: cannot create SCORE/score.dat.tmp' "$tmp/err" || fail "a failed save was not told: $(cat "$tmp/err")"
 grep -q 'message box could not be shown' "$tmp/err" || fail "the missing box was not told: $(cat "$tmp/err")"
 [ "$(tr -d '\0' <SCORE/score.dat)" = 123456 ] || fail "a failed save changed the record"

@@ -76,6 +76,11 @@ TEST_F(PackTest, AFolderPacksIntoEntriesOfFifteenBitPixels) {
   // Deleting first starts a new pack; without it the entries are appended.
   EXPECT_EQ(zuDraw::Convert("test.pak", "PICS", 0), 1);
   EXPECT_EQ(ReadFile("test.pak").size(), 2 * pack.size());
+  // The folder is found in any letter case, and a file of its name in
+  // another case is no folder to look in.
+  WriteFile("Pics", {'x'});
+  EXPECT_EQ(zuDraw::Convert("lower.pak", "pics", 1), 1);
+  EXPECT_EQ(ReadFile("lower.pak"), pack);
   EXPECT_EQ(zuDraw::Convert("test.pak", "EMPTY", 1), 1);
   EXPECT_TRUE(ReadFile("test.pak").empty());
 }
