@@ -1,6 +1,5 @@
 #include "engine/pack_file.h"
 
-#include <dirent.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -24,19 +23,19 @@ bool AppendWhole(const std::string& path, const std::vector<uint8_t>& entry) {
   return ok;
 }
 
-std::vector<std::string> ListFiles(const std::string& folder, const char* extension) {
-  std::vector<std::string> files;
+plat::Lookup ListFiles(const std::string& folder, const char* extension, std::vector<std::string>& files) {
+  files.clear();
+  const plat::FoundPath found = plat::FindPath(folder, true);
+  if (found.outcome != plat::Lookup::Found) return found.outcome;
+  std::vector<std::string> names;
+  std::string why;
+  if (!plat::ListFolder(found.path, names, why)) return plat::Lookup::Refused;
   const size_t ext = std::strlen(extension);
-  if (DIR* d = ::opendir(plat::ResolvePath(folder).c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const size_t n = std::strlen(e->d_name);
-      if (n > ext && ::strcasecmp(e->d_name + n - ext, extension) == 0) files.emplace_back(e->d_name);
-    }
-    ::closedir(d);
-  }
+  for (const std::string& name : names)
+    if (name.size() > ext && ::strcasecmp(name.c_str() + name.size() - ext, extension) == 0) files.push_back(name);
   std::sort(files.begin(), files.end(),
             [](const std::string& a, const std::string& b) { return plat::CharUpper(a) < plat::CharUpper(b); });
-  return files;
+  return plat::Lookup::Found;
 }
 
 const char* BaseName(const char* path) {
@@ -52,9 +51,15 @@ int ConvertFolder(const char* packName, const char* folder, int deleteFirst, con
   std::string sub = folder ? folder : "";
   std::replace(sub.begin(), sub.end(), '\\', '/');
   const std::string exeDir = zuSystem::GetExeDir(0);
+  // The folder is listed whole before the old pack goes: a folder nobody
+  // could list, or one asked for under two spellings, leaves it as it was.
+  // A folder that is not there makes an empty pack, as it always has.
+  std::vector<std::string> files;
+  const plat::Lookup listed = ListFiles(exeDir + sub, extension, files);
+  if (listed != plat::Lookup::Found && listed != plat::Lookup::Missing) return 0;
   if (deleteFirst) std::remove((exeDir + packName).c_str());
   int result = 1;
-  for (const std::string& file : ListFiles(exeDir + sub + (sub.empty() ? "" : "/"), extension)) {
+  for (const std::string& file : files) {
     const std::string path = plat::CharUpper(sub.empty() ? file : sub + "/" + file);
     if (append(packName, path.c_str()) == 0) result = 0;
   }

@@ -92,19 +92,23 @@ class PackFile {
 // in half an entry. False when it could not be opened or written.
 bool AppendWhole(const std::string& path, const std::vector<uint8_t>& entry);
 
-// The names of the files in `folder` (matched in any letter case) that end
-// in `extension` (in any letter case), in the order of their upper-cased
-// names, so that a folder always gives the same pack.
-std::vector<std::string> ListFiles(const std::string& folder, const char* extension);
+// The names of the files in `folder` (found as a folder by the lookup of
+// every outside path) that end in `extension` (in any letter case), in the
+// order of their upper-cased names, so that a folder always gives the same
+// pack. Found when the folder was listed to its end; otherwise the lookup's
+// outcome, or Refused when the listing failed, and `files` is empty.
+plat::Lookup ListFiles(const std::string& folder, const char* extension, std::vector<std::string>& files);
 
 // The part of a path after its last separator (either slash).
 const char* BaseName(const char* path);
 
-// The pack builders' folder walk: deletes program folder + packName first
-// when asked, then appends every file of program folder + folder ending in
-// `extension`, by its path relative to the program folder, upper-cased
-// whole (the loader finds it in any letter case). 1, or 0 when an append
-// failed.
+// The pack builders' folder walk: lists program folder + folder, deletes
+// program folder + packName when asked, then appends every file of the
+// folder ending in `extension`, by its path relative to the program folder,
+// upper-cased whole (the loader finds it in any letter case). 1, or 0 when
+// an append failed. A folder that is refused, ambiguous or whose listing
+// fails gives 0 before anything is deleted; a missing one gives an empty
+// walk.
 int ConvertFolder(const char* packName, const char* folder, int deleteFirst, const char* extension,
                   int (*append)(const char* packName, const char* path));
 

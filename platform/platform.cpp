@@ -22,31 +22,41 @@ Backend* current = nullptr;
 std::deque<Event> posted;
 bool keys[kKeyCount];
 
-using Outcome = OpenedFile::Outcome;
-
 ReadDirCall readDir = nullptr;
 
 dirent* NextEntry(DIR* d) { return readDir ? readDir(d) : ::readdir(d); }
 
-bool Stands(const std::string& p, bool folder) {
-  struct stat st;
-  return ::stat(p.c_str(), &st) == 0 && (!folder || S_ISDIR(st.st_mode));
-}
-
-FoundPath Missing() { return {Outcome::Missing, {}, std::strerror(ENOENT)}; }
-FoundPath Refused(const std::string& why) { return {Outcome::Refused, {}, why}; }
-
-// The entry of the folder `dir` (a prefix of a path: "" or ending in '/')
-// that is `name` in any letter case; only a folder when `folder`. The exact
-// name wins; two or more other spellings match none. A listing that cannot
-// be made or ends early is no proof that the name is missing.
-FoundPath MatchEntry(const std::string& dir, const std::string& name, bool folder) {
+std::string Shown(const std::string& dir) {
   std::string shown = dir.empty() ? "." : dir;
   if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  return shown;
+}
+
+// What stands at a spelling, through links.
+enum class Seen { Folder, Other, Nothing, Unknown };
+
+Seen Look(const std::string& p, int& error) {
+  struct stat st;
+  if (::stat(p.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? Seen::Folder : Seen::Other;
+  error = errno;
+  // ENOENT: nothing there, or a link to nothing. Anything else (no right to
+  // look, a loop of links, a failing disk) tells nothing of what is there.
+  return error == ENOENT ? Seen::Nothing : Seen::Unknown;
+}
+
+FoundPath NotFound(Lookup outcome, const std::string& why) { return {outcome, {}, false, why, {}}; }
+FoundPath CannotLook(const std::string& p, int error) {
+  return NotFound(Lookup::Refused, "cannot look at " + p + " (" + std::strerror(error) + ")");
+}
+FoundPath FoundAt(const std::string& p, Seen seen) { return {Lookup::Found, p, seen == Seen::Folder, {}, {}}; }
+
+bool List(const std::string& dir, std::vector<std::string>& names, std::string& why) {
+  names.clear();
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return Refused("the folder " + shown + " could not be listed: " + std::strerror(errno));
-  std::vector<std::string> found;
-  bool exact = false;
+  if (!d) {
+    why = "the folder " + Shown(dir) + " could not be listed: " + std::strerror(errno);
+    return false;
+  }
   int error = 0;
   for (;;) {
     errno = 0;
@@ -55,49 +65,81 @@ FoundPath MatchEntry(const std::string& dir, const std::string& name, bool folde
       error = errno;
       break;
     }
-    if (::strcasecmp(e->d_name, name.c_str()) != 0 || (folder && !Stands(dir + e->d_name, true))) continue;
-    exact = exact || name == e->d_name;
-    found.emplace_back(dir + e->d_name);
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
   }
   ::closedir(d);
-  if (error != 0) return Refused("the folder " + shown + " could not be listed: " + std::strerror(error));
-  if (exact) return {Outcome::Opened, dir + name, {}};
-  if (found.empty()) return Missing();
-  if (found.size() == 1) return {Outcome::Opened, found[0], {}};
+  if (error == 0) return true;
+  why = "the folder " + Shown(dir) + " could not be listed: " + std::strerror(error);
+  names.clear();
+  return false;
+}
+
+// The spelling of `name` in the folder `dir` (a prefix of a path: "" or
+// ending in '/') when it does not stand as written: every other spelling is
+// looked at, and only a folder counts when `folder`.
+FoundPath MatchEntry(const std::string& dir, const std::string& name, bool folder) {
+  std::vector<std::string> names;
+  std::string why;
+  if (!List(dir, names, why)) return NotFound(Lookup::Refused, why);
+  std::vector<std::string> found;
+  Seen kind = Seen::Nothing;
+  for (const std::string& entry : names) {
+    if (entry == name || ::strcasecmp(entry.c_str(), name.c_str()) != 0) continue;
+    int error = 0;
+    const Seen seen = Look(dir + entry, error);
+    if (seen == Seen::Unknown) return CannotLook(dir + entry, error);
+    if (seen == Seen::Nothing || (folder && seen != Seen::Folder)) continue;
+    kind = seen;
+    found.push_back(dir + entry);
+  }
+  if (found.empty()) return NotFound(Lookup::Missing, std::strerror(ENOENT));
+  if (found.size() == 1) return FoundAt(found[0], kind);
   // Folder order is no order at all: the same disk could pick another.
   std::sort(found.begin(), found.end());
   std::string listed;
   for (size_t i = 0; i < found.size(); ++i) listed += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + found[i];
-  return Refused("ambiguous: " + listed + " match");
+  FoundPath ambiguous = NotFound(Lookup::Ambiguous, "ambiguous: " + listed + " match");
+  ambiguous.spellings = std::move(found);
+  return ambiguous;
 }
 
-// The spelling of `path` that stands, one component at a time: one that
-// stands as written is taken, any other is looked for in its folder.
-FoundPath Resolve(const std::string& path) {
-  if (path.empty() || Stands(path, false)) return {Outcome::Opened, path, {}};
+// The spelling of `path` that stands, one component at a time.
+FoundPath Resolve(const std::string& path, bool asFolder) {
+  int error = 0;
+  if (path.empty()) return NotFound(Lookup::Missing, std::strerror(ENOENT));
+  // The usual case: the whole name stands as written, every folder on the
+  // way included.
+  const Seen whole = Look(path, error);
+  if (whole == Seen::Folder || (whole == Seen::Other && !asFolder)) return FoundAt(path, whole);
   std::string out;
   size_t pos = 0;
   if (path[0] == '/') {
     out = "/";
     pos = 1;
   }
-  while (pos <= path.size()) {
+  Seen seen = Seen::Folder;
+  while (pos < path.size()) {
     size_t slash = path.find('/', pos);
     if (slash == std::string::npos) slash = path.size();
     const std::string part = path.substr(pos, slash - pos);
-    const bool folder = slash < path.size();  // something follows it
     pos = slash + 1;
     if (part.empty()) continue;
+    const bool folder = asFolder || path.find_first_not_of('/', slash) != std::string::npos;
     std::string candidate = out + part;
-    if (!Stands(candidate, folder)) {
-      FoundPath match = MatchEntry(out, part, folder);
-      if (match.outcome != Outcome::Opened) return match;
+    seen = Look(candidate, error);
+    if (seen == Seen::Unknown) return CannotLook(candidate, error);
+    if (seen == Seen::Nothing || (folder && seen != Seen::Folder)) {
+      const FoundPath match = MatchEntry(out, part, folder);
+      if (match.outcome != Lookup::Found) return match;
       candidate = match.path;
+      seen = match.folder ? Seen::Folder : Seen::Other;
     }
     out = candidate;
     if (folder) out += '/';
   }
-  return {Outcome::Opened, out, {}};
+  // A path of slashes alone, or one that ends in a slash, names a folder.
+  if (out.size() > 1 && out.back() == '/') out.pop_back();
+  return FoundAt(out, seen);
 }
 }  // namespace
 
@@ -133,13 +175,15 @@ void ClearKeys() {
   for (bool& k : keys) k = false;
 }
 
-FoundPath FindPath(const std::string& path) {
-  FoundPath found = Resolve(path);
-  if (found.outcome != Outcome::Opened) found.path = path;
+FoundPath FindPath(const std::string& path, bool asFolder) {
+  FoundPath found = Resolve(path, asFolder);
+  if (found.outcome != Lookup::Found) found.path = path;
   return found;
 }
 
-std::string ResolvePath(const std::string& path) { return FindPath(path).path; }
+bool ListFolder(const std::string& folder, std::vector<std::string>& names, std::string& why) {
+  return List(folder.empty() || folder.back() == '/' ? folder : folder + "/", names, why);
+}
 
 void SetReadDirForTest(ReadDirCall call) { readDir = call; }
 
@@ -149,37 +193,36 @@ const char kNotRegular[] = "not a regular file";
 
 // A file from outside held open to read, or why not.
 struct Held {
-  Outcome outcome = Outcome::Missing;
+  Lookup outcome = Lookup::Missing;
   int fd = -1;
   struct stat st {};
+  std::string path;
   std::string why;
 };
 
-Held NotHeld(Outcome outcome, const std::string& why) {
+Held NotHeld(Lookup outcome, const std::string& path, const std::string& why) {
   Held h;
   h.outcome = outcome;
+  h.path = path;
   h.why = why;
   return h;
 }
 
-// Opened without waiting: a pipe with no writer, or a device that waits for
-// one, would otherwise hold the open for ever before fstat could refuse it.
-// A name that is not there as written is looked for in any letter case.
-// The regular file is then set back to ordinary reads.
+// Found by the lookup, then opened without waiting: a pipe with no writer,
+// or a device that waits for one, would otherwise hold the open for ever
+// before fstat could refuse it. The regular file is then set back to
+// ordinary reads.
 Held OpenRegular(const std::string& path) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const FoundPath found = FindPath(path);
+  if (found.outcome != Lookup::Found) return NotHeld(found.outcome, path, found.why);
   Held h;
-  h.fd = ::open(path.c_str(), kFlags);
-  if (h.fd < 0 && errno == ENOENT) {
-    const FoundPath found = Resolve(path);
-    if (found.outcome != Outcome::Opened) return NotHeld(found.outcome, found.why);
-    // Found as written, yet not there to open: a dangling link.
-    if (found.path == path) return NotHeld(Outcome::Missing, std::strerror(ENOENT));
-    h.fd = ::open(found.path.c_str(), kFlags);
-  }
+  h.path = found.path;
+  h.fd = ::open(found.path.c_str(), kFlags);
   if (h.fd < 0) {
+    // Gone since it was found: as good as never there.
     const int error = errno;
-    return NotHeld(error == ENOENT ? Outcome::Missing : Outcome::Refused, std::strerror(error));
+    return NotHeld(error == ENOENT ? Lookup::Missing : Lookup::Refused, path, std::strerror(error));
   }
   if (::fstat(h.fd, &h.st) != 0)
     h.why = std::strerror(errno);
@@ -187,10 +230,10 @@ Held OpenRegular(const std::string& path) {
     h.why = kNotRegular;
   if (!h.why.empty()) {
     ::close(h.fd);
-    return NotHeld(Outcome::Refused, h.why);
+    return NotHeld(Lookup::Refused, h.path, h.why);
   }
   ::fcntl(h.fd, F_SETFL, ::fcntl(h.fd, F_GETFL) & ~O_NONBLOCK);
-  h.outcome = Outcome::Opened;
+  h.outcome = Lookup::Found;
   return h;
 }
 
@@ -203,11 +246,11 @@ bool Refuse(std::string* error, const std::string& why) {
 
 OpenedFile OpenFile(const std::string& path) {
   Held h = OpenRegular(path);
-  OpenedFile opened{h.outcome, nullptr, h.why};
-  if (h.outcome != Outcome::Opened) return opened;
+  OpenedFile opened{h.outcome, nullptr, h.path, h.why};
+  if (h.outcome != Lookup::Found) return opened;
   opened.file.reset(::fdopen(h.fd, "rb"));
   if (!opened.file) {
-    opened = {Outcome::Refused, nullptr, std::strerror(errno)};
+    opened = {Lookup::Refused, nullptr, h.path, std::strerror(errno)};
     ::close(h.fd);
   }
   return opened;
@@ -216,7 +259,7 @@ OpenedFile OpenFile(const std::string& path) {
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error) {
   bytes.clear();
   Held h = OpenRegular(path);
-  if (h.outcome != Outcome::Opened)
+  if (h.outcome != Lookup::Found)
     return Refuse(error, h.why == kNotRegular ? h.why : "cannot open the file (" + h.why + ")");
   const int fd = h.fd;
   const struct stat& st = h.st;

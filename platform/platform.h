@@ -184,45 +184,60 @@ bool KeyIsDown(int vk);
 void SetKeyDown(int vk, bool down);
 void ClearKeys();
 
-// Files. A name is first opened as written; when nothing stands there, each
-// path component is matched without regard to letter case, as the file
-// system the game was made for did. A component that must be a folder
-// matches only a folder, and a name that stands in two or more spellings,
-// none of them exact, is matched by none.
-//
+// Files from outside. One lookup finds every such path, whoever asks
+// (pictures, sounds, packs and the pack builder's folders, music, settings,
+// the score and replay files, the runner's script, the soundfont):
+// - a name that stands as written is taken;
+// - otherwise every spelling in its folder is looked at, without regard to
+//   letter case, as the file system the game was made for did; a component
+//   that more of the path follows (or one asked for as a folder) matches
+//   only a folder;
+// - a dangling link counts as nothing standing, so at the exact name the
+//   other spellings are looked for;
+// - a spelling whose kind cannot be told (stat refused, a link into a
+//   folder one may not enter, a loop of links) refuses the name, and so
+//   does a folder whose listing fails, wholly or partway;
+// - two or more spellings, none exact, make the name ambiguous.
+// Missing means that every folder on the way was listed to its end and no
+// spelling stands.
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// What an open of a file from outside came to:
-// - Opened: `file` is the file;
-// - Missing: no spelling of the name stands, and every folder on the way
-//   was listed to its end;
-// - Refused: something stands in the way, and `why` says what in words:
-//   "not a regular file", the system's words (no permission, a file where a
-//   folder should be, ...), "the folder F could not be listed: ..." (wholly
-//   or partway: nobody could look), or "ambiguous: A and B match" (two or
-//   more spellings, none exact).
-// `why` is also set when Missing, in the system's words.
-struct OpenedFile {
-  enum class Outcome { Opened, Missing, Refused };
-  Outcome outcome = Outcome::Missing;
-  FilePtr file;
-  std::string why;
-};
+enum class Lookup { Found, Missing, Refused, Ambiguous };
 
-// What the letter-case search made of a name, whatever stands there:
-// Opened when a spelling of it stands at `path`; otherwise Missing or
-// Refused, as OpenFile says them, with `path` the name as asked.
+// What the lookup made of a name. Found: `path` is the spelling that stands
+// and `folder` says whether it is a folder. Otherwise `path` is the name as
+// asked and `why` says what happened in words: the system's ("No such file
+// or directory" when missing), "the folder F could not be listed: ...",
+// "cannot look at F (...)", or for Ambiguous "ambiguous: A and B match",
+// with the spellings themselves, sorted, in `spellings`.
 struct FoundPath {
-  OpenedFile::Outcome outcome = OpenedFile::Outcome::Missing;
+  Lookup outcome = Lookup::Missing;
+  std::string path;
+  bool folder = false;
+  std::string why;
+  std::vector<std::string> spellings;
+};
+// `asFolder`: the last component too must be a folder.
+FoundPath FindPath(const std::string& path, bool asFolder = false);
+
+// The names in a folder found by FindPath, "." and ".." left out, listed to
+// the end; false with `why` ("the folder F could not be listed: ...") when
+// the listing cannot be made or breaks off.
+bool ListFolder(const std::string& folder, std::vector<std::string>& names, std::string& why);
+
+// What an open of a file from outside came to: the lookup's outcome, with
+// `file` open when Found. A name found that is not a regular file, or that
+// cannot be opened, is Refused ("not a regular file", or the system's
+// words). `path` is the spelling opened, or the name as asked.
+struct OpenedFile {
+  Lookup outcome = Lookup::Missing;
+  FilePtr file;
   std::string path;
   std::string why;
 };
-FoundPath FindPath(const std::string& path);
-// The name as found, or as asked when no single spelling of it stands.
-std::string ResolvePath(const std::string& path);
 
 // A file from outside opened to read. Only a regular file is opened, and
 // the open never waits: a pipe or a device at the name is refused at once
@@ -250,8 +265,8 @@ struct SystemVersion {
 };
 SystemVersion GetSystemVersion();
 
-// For tests: the call that reads a folder's next entry in the letter-case
-// search (::readdir, given a DIR*), so that a listing can be made to fail
+// For tests: the call that reads a folder's next entry in the lookup and
+// ListFolder (::readdir, given a DIR*), so that a listing can be made to fail
 // partway as a failing disk does. nullptr puts ::readdir back.
 using ReadDirCall = ::dirent* (*)(void* dir);
 void SetReadDirForTest(ReadDirCall call);

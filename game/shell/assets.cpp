@@ -1,6 +1,7 @@
 #include "game/shell/assets.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,12 +22,17 @@ MOKSELA_ASSET_TABLE(MOKSELA_DEFINE_HANDLE, MOKSELA_DEFINE_HANDLE)
 int shipObject = 0;
 
 std::string PictureFolderMissing(const std::string& folder, std::string& found) {
-  const plat::FoundPath where = plat::FindPath(folder);
+  const plat::FoundPath where = plat::FindPath(folder, true);
   found = where.path;
-  if (where.outcome != plat::OpenedFile::Outcome::Opened) return where.why;
-  struct stat st;
-  if (::stat(found.c_str(), &st) != 0) return std::strerror(errno);
-  return S_ISDIR(st.st_mode) ? "" : "not a folder";
+  if (where.outcome != plat::Lookup::Found) return where.why;
+  // A folder that stands but cannot be listed or entered fails every
+  // picture alike.
+  std::vector<std::string> names;
+  std::string why;
+  if (!plat::ListFolder(found, names, why)) return why;
+  if (::faccessat(AT_FDCWD, found.c_str(), X_OK, AT_EACCESS) != 0)
+    return "the folder " + found + " could not be entered: " + std::strerror(errno);
+  return "";
 }
 
 bool PictureFolderPresent() {

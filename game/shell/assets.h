@@ -28,10 +28,10 @@ extern int imgBossBodyA2, imgBossBodyA4, imgBossBodyA5;
 // from.
 inline constexpr char kPictureFolder[] = "IMAGE";
 
-// Why the picture folder `folder` (found in any letter case, as each
-// picture's name is) cannot be read from at all: the letter-case search's
-// reason (missing, a folder on the way that could not be listed, two
-// spellings) or "not a folder". Empty when it is there. `found` is the folder's path
+// Why the picture folder `folder` (found as a folder by the lookup every
+// picture's name goes through) cannot be read from at all: the lookup's
+// reason (missing, refused, ambiguous), or that the folder found cannot be
+// listed or entered. Empty when it is there. `found` is the folder's path
 // as found, or as asked when it is not found.
 std::string PictureFolderMissing(const std::string& folder, std::string& found);
 

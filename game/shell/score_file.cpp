@@ -103,12 +103,13 @@ enum class ReadResult { Read, Missing, Refused };
 ReadResult ReadStart(const char* path, char* buffer, int limit, int& got, std::string& why) {
   const plat::OpenedFile opened = plat::OpenFile(path);
   switch (opened.outcome) {
-    case plat::OpenedFile::Outcome::Missing:
+    case plat::Lookup::Missing:
       return ReadResult::Missing;
-    case plat::OpenedFile::Outcome::Refused:
+    case plat::Lookup::Refused:
+    case plat::Lookup::Ambiguous:
       why = std::string(path) + " could not be read (" + opened.why + ")";
       return ReadResult::Refused;
-    case plat::OpenedFile::Outcome::Opened:
+    case plat::Lookup::Found:
       break;
   }
   got = static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(limit), opened.file.get()));

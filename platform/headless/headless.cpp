@@ -88,7 +88,7 @@ bool HeadlessBackend::MidiOpen(const std::string& path) {
   std::string name = path;
   if (name.compare(0, programDir_.size(), programDir_) == 0) name.erase(0, programDir_.size());
   Report("midi open " + name);
-  midiOpen_ = OpenFile(path).outcome == OpenedFile::Outcome::Opened;
+  midiOpen_ = OpenFile(path).file != nullptr;
   midiPlaying_ = false;
   return midiOpen_;
 }

@@ -40,11 +40,7 @@ namespace {
 // reaches the synth. `file`, `name` and `dls` get the file, open, the name
 // it was found under and its form.
 std::string SoundFontTrouble(const std::string& path, FilePtr& file, std::string& name, bool& dls) {
-  // The name is found first, and opened as found: the letter-case search is
-  // made once, and says why when there is nothing to open.
-  const FoundPath found = FindPath(path);
-  if (found.outcome != OpenedFile::Outcome::Opened) return found.why;
-  OpenedFile opened = OpenFile(found.path);
+  OpenedFile opened = OpenFile(path);
   if (!opened.file) return opened.why;
   unsigned char head[12];
   const size_t got = std::fread(head, 1, sizeof head, opened.file.get());
@@ -52,7 +48,7 @@ std::string SoundFontTrouble(const std::string& path, FilePtr& file, std::string
       (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
     return "not a SoundFont (SF2, SF3) or DLS file";
   file = std::move(opened.file);
-  name = found.path;
+  name = opened.path;
   dls = std::memcmp(head + 8, "DLS ", 4) == 0;
   return "";
 }

@@ -17,18 +17,20 @@
 namespace {
 
 // What OpenFile made of a name: "opened: " and the file's first bytes,
-// "missing: " or "refused: " and why.
+// "missing: " or "refused: " and why, "ambiguous: " and why.
 std::string Outcome(const std::string& path) {
   const plat::OpenedFile opened = plat::OpenFile(path);
   switch (opened.outcome) {
-    case plat::OpenedFile::Outcome::Opened: {
+    case plat::Lookup::Found: {
       char buf[64] = {};
       return "opened: " + std::string(buf, std::fread(buf, 1, sizeof buf, opened.file.get()));
     }
-    case plat::OpenedFile::Outcome::Missing:
+    case plat::Lookup::Missing:
       return "missing: " + opened.why;
-    case plat::OpenedFile::Outcome::Refused:
+    case plat::Lookup::Refused:
       return "refused: " + opened.why;
+    case plat::Lookup::Ambiguous:
+      return "ambiguous: " + opened.why;
   }
   return "?";
 }
@@ -95,16 +97,16 @@ TEST_F(Files, TheLetterCaseSearchTellsMissingFromRefused) {
   const Case cases[] = {
       {root_ + "/SCORE/score.dat", missing},
       {root_ + "/a/SCORE/score.dat", "opened: in the folder"},
-      {root_ + "/b/SCORE/score.dat", "refused: " + std::string(std::strerror(ENOTDIR))},
+      {root_ + "/b/SCORE/score.dat", missing},
       {root_ + "/IMAGE/flz01_l.bmp/x", missing},
       {root_ + "/IMAGE/szak.bmp",
-       "refused: ambiguous: " + root_ + "/IMAGE/SZAK.BMP and " + root_ + "/IMAGE/Szak.bmp match"},
+       "ambiguous: ambiguous: " + root_ + "/IMAGE/SZAK.BMP and " + root_ + "/IMAGE/Szak.bmp match"},
       {root_ + "/IMAGE/Szak.bmp", "opened: mixed"},  // the exact name wins
-      {root_ + "/c/data/x", "refused: ambiguous: " + root_ + "/c/DATA and " + root_ + "/c/Data match"},
+      {root_ + "/c/data/x", "ambiguous: ambiguous: " + root_ + "/c/DATA and " + root_ + "/c/Data match"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.path), c.seen) << c.path;
-  EXPECT_EQ(plat::ResolvePath(root_ + "/image/szak.bmp"), root_ + "/image/szak.bmp");
-  EXPECT_EQ(plat::ResolvePath(root_ + "/A/score/SCORE.DAT"), root_ + "/a/Score/score.dat");
+  EXPECT_EQ(plat::FindPath(root_ + "/image/szak.bmp").path, root_ + "/image/szak.bmp");
+  EXPECT_EQ(plat::FindPath(root_ + "/A/score/SCORE.DAT").path, root_ + "/a/Score/score.dat");
 }
 
 // A listing that fails partway, as on a failing disk, proves nothing about
@@ -146,7 +148,7 @@ TEST_F(Files, WholeFileRefusesAnythingButARegularFileWithinTheBound) {
       {"/dev/zero", "not a regular file"},
       {root_ + "/huge", "file too large (4294967296 bytes, at most 16777216)"},
       {root_ + "/IMAGE/none.bmp", "cannot open the file (No such file or directory)"},
-      {root_ + "/IMAGE/FLZ01_l.BMP/x", "cannot open the file (Not a directory)"},
+      {root_ + "/IMAGE/FLZ01_l.BMP/x", "cannot open the file (No such file or directory)"},
       {root_ + "/locked", "cannot open the file (Permission denied)"},
   };
   ::alarm(20);  // an open that waits for the pipe's writer ends the test here

@@ -47,12 +47,12 @@ TEST_F(PictureFolder, SaysWhyItIsNotThere) {
   EXPECT_EQ(found, root_ + "/IMAGE");
   // The program folder itself gone.
   EXPECT_EQ(PictureFolderMissing(root_ + "/gone/IMAGE", found), std::strerror(ENOENT));
-  // A file where the folder should be.
+  // A file where the folder should be is no folder of pictures.
   std::FILE* f = std::fopen((root_ + "/Image").c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  EXPECT_EQ(PictureFolderMissing(root_ + "/IMAGE", found), "not a folder");
-  EXPECT_EQ(found, root_ + "/Image");
+  EXPECT_EQ(PictureFolderMissing(root_ + "/IMAGE", found), std::strerror(ENOENT));
+  EXPECT_EQ(found, root_ + "/IMAGE");
 }
 
 // A program folder that may be searched but not listed (mode 300) gives

@@ -259,9 +259,16 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
        500, 500, "score.dat: 500/255", "", 0},
       {"a file named score where the folder would be", [] { ::rmdir("SCORE"); Plant("score", "a file"); },
        500, 500, "score.dat: 500/255", "", 0, nullptr, "SCORE: folder; score: a file/6"},
+      // No folder SCORE stands, so there is no record to read; the save
+      // then fails naming where it could not write.
       {"a file named SCORE", [] { ::rmdir("SCORE"); Plant("SCORE", "a file"); },
-       500, 500, "(no folder)", "SCORE/score.dat could not be read (" + std::string(std::strerror(ENOTDIR)) + ")", 2,
+       500, 500, "(no folder)", "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(ENOTDIR)) + ")", 1,
        nullptr, "SCORE: a file/6"},
+      // A dangling link at the exact name hides nothing: the record under
+      // another spelling is read, and the save puts it at the exact name.
+      {"a dangling link beside another spelling",
+       [] { ::symlink("gone.dat", "SCORE/score.dat"); WriteFile("SCORE/SCORE.DAT", "90000"); },
+       9000, 90000, "SCORE.DAT: 90000/5; score.dat: 90000/255", "", 0},
       {"two spellings, neither exact",
        [] { WriteFile("SCORE/SCORE.DAT", "900000"); WriteFile("SCORE/Score.dat", "100"); },
        500, 500, "SCORE.DAT: 900000/6; Score.dat: 100/3",
