@@ -4,6 +4,9 @@
 // it was.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -208,6 +211,34 @@ TEST_F(PackTest, CraftedPacksAreRefusedWithoutTouchingAnything) {
     loadtest::ExpectLineThenBox(said, "picture: cannot load OK.BMP from " + dir_ + file + ": " + c.ok, box);
     EXPECT_TRUE(Reported("BMPファイルを読み込めません")) << file;
     EXPECT_EQ(Table(), table) << file;
+  }
+}
+
+// A folder listed partway, or asked for under two spellings, says nothing
+// of what it holds: the old pack stays as it was and the builder says it
+// failed, where it used to delete the pack and write a short one or none.
+TEST_F(PackTest, AFolderNotListedWholeLeavesTheOldPack) {
+  static int listed = 0;
+  const auto breaksOff = [](void* d) -> dirent* {
+    if (listed++ < 3) return ::readdir(static_cast<DIR*>(d));
+    errno = EIO;
+    return nullptr;
+  };
+  for (const char* name : {"A.BMP", "B.BMP", "C.BMP", "D.BMP"})
+    WriteFile(std::string("PICS/") + name, drawtest::Bmp24(2, 1, a_));
+  WriteFile("Two/A.BMP", drawtest::Bmp24(2, 1, a_));
+  WriteFile("TWO/A.BMP", drawtest::Bmp24(2, 1, a_));
+  const struct {
+    const char* folder;
+    plat::ReadDirCall readDir;
+  } cases[] = {{"PICS", breaksOff}, {"two", nullptr}};
+  for (const auto& c : cases) {
+    WriteFile("old.pak", {'o', 'l', 'd'});
+    listed = 0;
+    plat::SetReadDirForTest(c.readDir);
+    EXPECT_EQ(zuDraw::Convert("old.pak", c.folder, 1), 0) << c.folder;
+    plat::SetReadDirForTest(nullptr);
+    EXPECT_EQ(ReadFile("old.pak"), Bytes({'o', 'l', 'd'})) << c.folder;
   }
 }
 

@@ -98,6 +98,39 @@ ln -s "$assets/IMAGE" "$tmp/lower/image"
 ln -s "$assets/SOUND" "$assets/MIDI" "$tmp/lower/"
 expect_status 0 "$bin" --assets "$tmp/lower" --frames 5
 [ ! -s "$tmp/err" ] || fail "the folder image/ was not taken for IMAGE/: $(cat "$tmp/err")"
+# The folder is found by the rule each picture is found by: a stray file
+# named like it in another case is no folder, and a dangling link at the
+# exact name stands for nothing.
+for layout in stray dangling; do
+  mkdir "$tmp/$layout"
+  ln -s "$assets/SOUND" "$assets/MIDI" "$tmp/$layout/"
+done
+ln -s "$assets/IMAGE" "$tmp/stray/Image"
+echo 'a stray file' >"$tmp/stray/image"
+ln -s "$assets/IMAGE" "$tmp/dangling/image"
+ln -s gone "$tmp/dangling/IMAGE"
+for layout in stray dangling; do
+  expect_status 0 "$bin" --assets "$tmp/$layout" --frames 5
+  [ ! -s "$tmp/err" ] || fail "the folder of pictures beside a $layout IMAGE was not taken: $(cat "$tmp/err")"
+done
+# A folder of pictures that cannot be listed (000) or entered (644) fails
+# every picture alike: said once, and the run ends with 1 (D25). As root the
+# run drops to another user, whom the modes shut out.
+as_other=()
+[ "$(id -u)" != 0 ] || as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+shut="$tmp/shut"
+mkdir -p "$shut/IMAGE" "$shut/work"
+ln -s "$assets/SOUND" "$assets/MIDI" "$shut/"
+chmod 755 "$tmp"
+[ "$(id -u)" != 0 ] || chown 65534 "$shut/work"
+for mode in 000 644; do
+  chmod "$mode" "$shut/IMAGE"
+  expect_status 1 "${as_other[@]}" "$bin" --assets "$shut" --workdir "$shut/work" --frames 5
+  [ "$(grep -c . "$tmp/err")" = 2 ] &&
+    grep -q "^picture: cannot find the folder of pictures $shut/IMAGE (in any letter case): the folder $shut/IMAGE could not be .*: Permission denied$" "$tmp/err" ||
+    fail "a folder of pictures of mode $mode was not said once: $(cat "$tmp/err")"
+done
+chmod 755 "$shut/IMAGE"
 # One picture missing from the folder keeps its own line and box, and the
 # game runs on without it.
 mkdir -p "$tmp/one/IMAGE"

@@ -138,6 +138,17 @@ std::vector<int> PendingReleases::Take(long pass) {
   return keys;
 }
 
+bool ReadScript(const std::string& path, std::vector<Command>& script, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadWholeFile(path, kMaxScriptBytes, bytes, &error)) {
+    error = "cannot read script " + path + ": " + error;
+    return false;
+  }
+  if (ParseScript(std::string(bytes.begin(), bytes.end()), KnownWord, WordRefuses, script, error)) return true;
+  error = path + ": " + error;
+  return false;
+}
+
 int Run(const Options& opt) {
   RegisterGameWords();
   std::vector<std::string> printWords = opt.print;
@@ -149,17 +160,10 @@ int Run(const Options& opt) {
     }
 
   std::vector<Command> script;
-  if (!opt.script.empty()) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!plat::ReadWholeFile(opt.script, kMaxScriptBytes, bytes, &error)) {
-      std::fprintf(stderr, "moksela-headless: cannot read script %s: %s\n", opt.script.c_str(), error.c_str());
-      return 2;
-    }
-    if (!ParseScript(std::string(bytes.begin(), bytes.end()), KnownWord, WordRefuses, script, error)) {
-      std::fprintf(stderr, "moksela-headless: %s: %s\n", opt.script.c_str(), error.c_str());
-      return 2;
-    }
+  std::string error;
+  if (!opt.script.empty() && !ReadScript(opt.script, script, error)) {
+    std::fprintf(stderr, "moksela-headless: %s\n", error.c_str());
+    return 2;
   }
   std::multimap<long, Command> byPass;
   for (const auto& c : script) byPass.emplace(c.pass, c);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/headless/script.h"
+
 namespace headless {
 
 struct Options {
@@ -37,6 +39,10 @@ class PendingReleases {
  private:
   std::multimap<long, int> ups_;  // pass → key
 };
+
+// Reads and parses the script at `path` (found as every outside file is).
+// False with `error` naming the script and why.
+bool ReadScript(const std::string& path, std::vector<Command>& script, std::string& error);
 
 // Runs the game; returns the exit status (0 completed, 1 the game ended
 // itself early, 2 bad options or script).

@@ -1,0 +1,351 @@
+// Every reader and writer of a file from outside against every shape a
+// folder can take around the name it asks for. They all go through one
+// lookup; this table says what each of them does with each of its outcomes,
+// so that a change to the lookup that alters a caller shows up here, in the
+// cell of that caller.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/sound.h"
+#include "engine/system.h"
+#include "game/player/player.h"
+#include "game/player/pools.h"
+#include "game/shell/assets.h"
+#include "game/shell/score_file.h"
+#include "game/shell/state.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+#include "tests/engine/draw_fixture.h"
+#include "tests/engine/sound_fixture.h"
+#include "tests/run_alone.h"
+#include "tools/headless/harness.h"
+#include "tools/headless/runner.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string SwapCase(const std::string& s) {
+  std::string o = s;
+  for (char& c : o) c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : static_cast<char>(std::toupper(c));
+  return o;
+}
+// Two spellings other than the name itself and each other.
+std::string Other(const std::string& s) { return SwapCase(s); }
+std::string Other2(const std::string& s) { return s.substr(0, 1) + SwapCase(s.substr(1)); }
+
+void Put(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                             static_cast<std::streamsize>(bytes.size()));
+}
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// A caller and what it asks for: `name` in the folder `dir` below the
+// program (or current) folder; a folder itself when `folder`, holding
+// `inside`, otherwise a file holding `bytes`. `run` calls it with the
+// program folder and the current folder both `root` and returns what it
+// did; what it said goes to the error stream.
+struct Caller {
+  const char* what;
+  std::string dir, name;
+  bool folder;
+  Bytes bytes;
+  std::function<std::string(const std::string& root)> run;
+  std::vector<std::pair<std::string, Bytes>> inside = {};
+};
+
+// The thing a caller asks for, as it should be, at `path`.
+void Make(const Caller& c, const std::string& path) {
+  if (!c.folder) return Put(path, c.bytes);
+  ::mkdir(path.c_str(), 0755);
+  for (const auto& [name, bytes] : c.inside) Put(path + "/" + name, bytes);
+}
+// The other kind of thing at `path`: a folder where a file is asked for, a
+// file where a folder is.
+void MakeWrongKind(const Caller& c, const std::string& path) {
+  if (c.folder)
+    Put(path, Text("a file"));
+  else
+    ::mkdir(path.c_str(), 0755);
+}
+
+enum Shape { kNone, kExact, kOtherSpelling, kTwoSpellings, kDanglingExact, kUnlookable, kFileForFolder,
+             kWrongKindAtName, kListingFails, kShapeCount };
+const char* const kShapeNames[] = {
+    "nothing there",
+    "exact",
+    "another spelling",
+    "two spellings, none exact",
+    "a dangling link at the exact name, the thing under another spelling",
+    "a spelling that cannot be looked at (a loop of links)",
+    "a file where a folder must be, the folder under a third spelling",
+    "the wrong kind at the exact name",
+    "a listing that fails",
+};
+
+// Lays out `shape` around caller c's name under root.
+void Lay(const Caller& c, Shape shape, const std::string& root) {
+  const std::string dir = c.dir.empty() ? root + "/" : root + "/" + c.dir + "/";
+  if (!c.dir.empty() && shape != kOtherSpelling && shape != kFileForFolder) ::mkdir(dir.c_str(), 0755);
+  const std::string& n = c.name;
+  switch (shape) {
+    case kNone:
+    case kShapeCount:
+      break;
+    case kExact:
+      Make(c, dir + n);
+      break;
+    case kOtherSpelling: {
+      const std::string otherDir = c.dir.empty() ? dir : root + "/" + Other(c.dir) + "/";
+      ::mkdir(otherDir.c_str(), 0755);
+      Make(c, otherDir + Other(n));
+      break;
+    }
+    case kTwoSpellings:
+      Make(c, dir + Other(n));
+      Make(c, dir + Other2(n));
+      break;
+    case kDanglingExact:
+      ::symlink("gone", (dir + n).c_str());
+      Make(c, dir + Other(n));
+      break;
+    case kUnlookable:
+      ::symlink(Other(n).c_str(), (dir + Other(n)).c_str());
+      break;
+    case kFileForFolder:
+      // The component that must be a folder: the caller's folder, or the
+      // thing itself when it is one.
+      if (c.folder) {
+        Put(dir + Other(n), Text("a stray file"));
+        Make(c, dir + Other2(n));
+      } else {
+        Put(root + "/" + Other(c.dir), Text("a stray file"));
+        ::mkdir((root + "/" + Other2(c.dir)).c_str(), 0755);
+        Make(c, root + "/" + Other2(c.dir) + "/" + n);
+      }
+      break;
+    case kWrongKindAtName:
+      MakeWrongKind(c, dir + n);
+      break;
+    case kListingFails:
+      Make(c, dir + Other(n));
+      break;
+  }
+}
+
+// What a caller's messages speak of, in the lookup's own words.
+std::string KindSaid(const std::string& said) {
+  if (said.empty()) return "";
+  const std::pair<const char*, const char*> kinds[] = {
+      {"ambiguous:", "ambiguous"},          {"could not be listed", "unlisted"},
+      {"cannot look at", "unlookable"},     {"not a regular file", "not a file"},
+      {"No such file or directory", "missing"},
+  };
+  for (const auto& [text, kind] : kinds)
+    if (said.find(text) != std::string::npos) return kind;
+  return "other: " + said;
+}
+
+// What a file holds, "none" when no regular file stands at the name.
+std::string Held(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "none";
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  return text.substr(0, text.find('\0'));
+}
+
+// A program folder with a screen and sound, as the game has before it loads.
+struct Program {
+  explicit Program(const std::string& root) : backend(root + "/", 1000000000) {
+    plat::SetBackend(&backend);
+    backend.OpenWindow("test", 640, 480);
+    zuSystem::StartUp();
+    zuDraw::SetColorDepth(16, 0, 0);
+    zuDraw::Screen(640, 480, 2);
+    backend.EnableAudio(true);
+    zuSound::Init();
+    zuSound::ResetTable();
+  }
+  plat::HeadlessBackend backend;
+};
+
+Bytes Picture() { return drawtest::Bmp24(2, 1, {{255, 0, 0}, {0, 0, 255}}); }
+
+// An image pack holding one 1×1 picture named A.BMP.
+Bytes ImagePack() { return {1, 0, 1, 0, 'A', '.', 'B', 'M', 'P', 0, 0x1F, 0}; }
+
+// A one-note piece of one track.
+Bytes Piece() {
+  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 13,
+          0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0};
+}
+
+// A picture's object 0 is the screen's own, so a load gives 1 or more; a
+// sound's first load gives 0, and a failed one -1.
+const char* Loaded(bool ok) { return ok ? "loaded" : "not loaded"; }
+
+const std::vector<Caller>& Callers() {
+  static const std::vector<Caller> callers = {
+      {"score read", "SCORE", "score.dat", false, Text("90000"),
+       [](const std::string&) {
+         hiScore = 9000;
+         HiScoreLoad();
+         return "high score " + std::to_string(hiScore);
+       }},
+      {"score save", "SCORE", "score.dat", false, Text("90000"),
+       [](const std::string&) {
+         hiScore = 9000;
+         HiScoreSave();
+         return "SCORE/score.dat holds " + Held("SCORE/score.dat");
+       }},
+      {"replay", "", "Replay.dat", false, Text("3"),
+       [](const std::string&) {
+         replayIndex = 0;
+         replayFrames[0].bankFrame = 0;
+         ReplayFileLoad();
+         return "bank frame " + std::to_string(replayFrames[0].bankFrame);
+       }},
+      {"picture", "IMAGE", "SZAK.BMP", false, Picture(),
+       [](const std::string& root) {
+         Program program(root);
+         return std::string(Loaded(zuDraw::LoadObject("IMAGE/SZAK.BMP", 1) > 0));
+       }},
+      {"folder of pictures", "", "IMAGE", true, {},
+       [](const std::string& root) {
+         std::string found;
+         const std::string why = PictureFolderMissing(root + "/IMAGE", found);
+         std::fputs(why.c_str(), stderr);
+         return std::string(why.empty() ? "found" : "not found");
+       },
+       {{"SZAK.BMP", Picture()}}},
+      {"sound", "SOUND", "SHOT.WAV", false, soundtest::GoodWav(),
+       [](const std::string& root) {
+         Program program(root);
+         return std::string(Loaded(zuSound::LoadObject("SOUND/SHOT.WAV", 1) >= 0));
+       }},
+      {"pack read", "PACK", "PICS.PAK", false, ImagePack(),
+       [](const std::string& root) {
+         Program program(root);
+         zuDraw::SetPackFile("PACK/PICS.PAK");
+         return std::string(Loaded(zuDraw::LoadPack("A.BMP", 1) > 0));
+       }},
+      {"pack builder", "", "PICS", true, {},
+       [](const std::string& root) {
+         Program program(root);
+         Put(root + "/out.pak", Text("old"));
+         const int result = zuDraw::Convert("out.pak", "PICS", 1);
+         const std::string pack = Held(root + "/out.pak");
+         return "returns " + std::to_string(result) + ", pack " +
+                (pack == "old" ? "kept" : pack == "none" ? "removed" : "built");
+       },
+       {{"A.BMP", Picture()}}},
+      {"MIDI piece", "MIDI", "LUVA1.MID", false, Piece(),
+       [](const std::string& root) {
+         plat::MidiSynth synth;
+         testing::internal::CaptureStderr();
+         synth.Open(root + "/MIDI/LUVA1.MID");
+         const std::string said = testing::internal::GetCapturedStderr();
+         std::fputs(said.c_str(), stderr);
+         return std::string(said.empty() ? "read" : "not read");
+       }},
+      {"setting", "", "Scroll.ini", false, Text("7"),
+       [](const std::string& root) {
+         Program program(root);
+         return "value " + std::to_string(zuSystem::ReadSetting("Scroll.ini"));
+       }},
+      {"runner script", "SCRIPTS", "Run.txt", false, Text("5 press 13\n30 press 79\n"),
+       [](const std::string& root) {
+         std::vector<headless::Command> script;
+         std::string error;
+         if (!headless::ReadScript(root + "/SCRIPTS/Run.txt", script, error)) {
+           std::fputs(error.c_str(), stderr);
+           return std::string("not read");
+         }
+         return std::to_string(script.size()) + " commands";
+       }},
+      {"soundfont", "SF", "Font.sf2", false, Text(std::string("RIFF\4\0\0\0sfbk", 12)),
+       [](const std::string& root) {
+         const std::string path = root + "/SF/Font.sf2";
+         const plat::SoundFontSearch search(path.c_str(), {});
+         if (!search.File()) std::fputs(search.Said().c_str(), stderr);
+         return std::string(search.File() ? "found" : "not found");
+       }},
+  };
+  return callers;
+}
+
+// A listing that fails at once, as on a failing disk.
+dirent* ListingFails(void*) {
+  errno = EIO;
+  return nullptr;
+}
+
+// What `caller` did with `shape`: its result, then " / " and what it said,
+// if it said anything.
+std::string Cell(const Caller& caller, Shape shape) {
+  headless::TempFolder folder{"outside"};
+  const std::string root = folder.Path().string();
+  Lay(caller, shape, root);
+  const alone::Run run = alone::RunAlone([&] {
+    if (::chdir(root.c_str()) != 0) return 1;
+    if (shape == kListingFails) plat::SetReadDirForTest(&ListingFails);
+    const std::string did = caller.run(root);
+    plat::SetReadDirForTest(nullptr);
+    // The result goes back through the error stream's last line.
+    std::fprintf(stderr, "\n=%s", did.c_str());
+    return 0;
+  });
+  if (!run.Finished()) return "did not finish: " + run.How();
+  const size_t mark = run.err.rfind("\n=");
+  const std::string did = run.err.substr(mark + 2);
+  const std::string said = KindSaid(run.err.substr(0, mark));
+  return said.empty() ? did : did + " / " + said;
+}
+
+// clang-format off
+// One row a caller, one column a shape, in the order of kShapeNames.
+const std::vector<std::vector<std::string>> kExpected = {
+  // nothing there            exact                      another spelling           two spellings, none exact                    dangling link + other      cannot be looked at                           stray file + folder        wrong kind at the name                       listing fails
+  {"high score 9000",        "high score 90000",        "high score 90000",        "high score 9000 / ambiguous",               "high score 90000",        "high score 9000 / unlookable",               "high score 90000",        "high score 9000 / not a file",              "high score 9000 / unlisted"},
+  {"SCORE/score.dat holds 9000", "SCORE/score.dat holds 90000", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / ambiguous", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / unlookable", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / not a file", "SCORE/score.dat holds none / unlisted"},
+  {"bank frame 0",           "bank frame 3",            "bank frame 3",            "bank frame 0 / ambiguous",                  "bank frame 3",            "bank frame 0 / unlookable",                  "-",                       "bank frame 0 / not a file",                 "bank frame 0 / unlisted"},
+  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  {"not found / missing",    "found",                   "found",                   "not found / ambiguous",                     "found",                   "not found / unlookable",                     "found",                   "not found / missing",                       "not found / unlisted"},
+  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  {"returns 1, pack removed", "returns 1, pack built",  "returns 1, pack built",   "returns 0, pack kept",                      "returns 1, pack built",   "returns 0, pack kept",                       "returns 1, pack built",   "returns 1, pack removed",                   "returns 0, pack kept"},
+  {"not read / missing",     "read",                    "read",                    "not read / ambiguous",                      "read",                    "not read / unlookable",                      "read",                    "not read / not a file",                     "not read / unlisted"},
+  {"value 0",                "value 7",                 "value 7",                 "value 0",                                   "value 7",                 "value 0",                                    "-",                       "value 0",                                   "value 0"},
+  {"not read / missing",     "2 commands",              "2 commands",              "not read / ambiguous",                      "2 commands",              "not read / unlookable",                      "2 commands",              "not read / not a file",                     "not read / unlisted"},
+  {"not found / missing",    "found",                   "found",                   "not found / ambiguous",                     "found",                   "not found / unlookable",                     "found",                   "not found / not a file",                    "not found / unlisted"},
+};
+// clang-format on
+
+TEST(OutsideFiles, EveryCallerAgainstEveryShapeOfFolder) {
+  const std::vector<Caller>& callers = Callers();
+  ASSERT_EQ(kExpected.size(), callers.size());
+  for (size_t i = 0; i < callers.size(); ++i) {
+    const Caller& c = callers[i];
+    ASSERT_EQ(kExpected[i].size(), static_cast<size_t>(kShapeCount)) << c.what;
+    for (int s = 0; s < kShapeCount; ++s) {
+      const std::string& want = kExpected[i][s];
+      if (want == "-") continue;  // the caller's name has no folder for the shape to stray in
+      EXPECT_EQ(Cell(c, static_cast<Shape>(s)), want) << c.what << ", " << kShapeNames[s];
+    }
+  }
+}
+
+}  // namespace
