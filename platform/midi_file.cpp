@@ -64,10 +64,18 @@ std::string MidiFileTrouble(const std::vector<uint8_t>& bytes) {
   const uint8_t* file = bytes.data();
   const size_t size = bytes.size();
   if (size < 14 || std::memcmp(file, "MThd", 4) != 0) return "not a MIDI file";
+  // The player turns down any other header with an error of its own. (It
+  // looks only at the low byte of the length and of the format; a file
+  // whose high bytes are set is no MIDI file either, and is refused here
+  // as what its header says.)
+  const uint32_t header = BigEndian32(file + 4);
+  if (header != 6) return "a header of " + std::to_string(header) + " bytes, not 6";
+  const unsigned format = static_cast<unsigned>(file[8]) << 8 | file[9];
+  if (format > 2) return "format " + std::to_string(format) + " (only formats 0, 1 and 2 play)";
   // The player reads as many tracks as the header counts, passing over
   // chunks of other kinds on its way.
   unsigned tracks = static_cast<unsigned>(file[10]) << 8 | file[11];
-  for (size_t at = 8 + static_cast<size_t>(BigEndian32(file + 4)); tracks > 0 && at <= size && size - at >= 8;) {
+  for (size_t at = 14; tracks > 0 && at <= size && size - at >= 8;) {
     const bool track = std::memcmp(file + at, "MTrk", 4) == 0;
     const uint32_t length = BigEndian32(file + at + 4);
     at += 8;
