@@ -1,9 +1,11 @@
 #include "game/shell/score_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +43,76 @@ bool SyncFolder(const char* folder) {
   return ok;
 }
 
+// An exclusive lock on a folder the game saves into, held from the read of
+// what a save compares with to the sync after the rename. Two copies of the
+// game can save into one folder at once (two users sharing it, a copy whose
+// single-copy lock was unusable, the runner, which takes none): unlocked,
+// each read the old record and the last rename kept its own value even when
+// it was the lower, and each removed the other's temporary file, so that the
+// copy whose value was kept said it could not be saved. Locked, they save
+// one after the other. The lock is flock on the folder itself: it needs no
+// file of its own beside the records, and goes with a copy that dies.
+class FolderLock {
+ public:
+  explicit FolderLock(const char* folder) { Take(folder); }
+  ~FolderLock() { Release(); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Takes the lock on `folder`, letting go of one held before; it waits for
+  // another copy to finish its save.
+  void Take(const char* folder);
+  const char* Folder() const { return folder_; }
+  // No folder stands at the name: the caller may make one and take again.
+  bool Missing() const { return missing_; }
+  // Why the save must not go on; empty when it may, locked or not.
+  const std::string& Failed() const { return failed_; }
+
+ private:
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  const char* folder_ = "";
+  int fd_ = -1;
+  bool missing_ = false;
+  std::string failed_;
+};
+
+void FolderLock::Take(const char* folder) {
+  Release();
+  folder_ = folder;
+  missing_ = false;
+  failed_.clear();
+  // Through a link, as the writes that follow go, so that the lock is on
+  // the folder they land in; O_DIRECTORY, so that a FIFO or a device at the
+  // name is never opened (nor waited on).
+  fd_ = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) {
+    // A folder the game may write in but not read cannot be opened to be
+    // locked, and is saved into unlocked, as before there was a lock:
+    // refusing would lose the record for certain, where two copies saving
+    // at that very moment might lose one. Whatever else stops the open (no
+    // folder, something else at the name) stops the write too, which then
+    // says why.
+    missing_ = errno == ENOENT;
+    return;
+  }
+  int locked;
+  while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked == 0) return;
+  const int error = errno;
+  Release();
+  // A file system that keeps no such locks, or has none left to give, is
+  // saved into unlocked, for the same reason: ENOLCK, EOPNOTSUPP, and EBADF
+  // from NFS, which takes an exclusive lock only on a file open to write,
+  // as a folder never is. Any other failure is not one we know, and the
+  // save fails naming it rather than guess.
+  if (error != ENOLCK && error != EOPNOTSUPP && error != EBADF)
+    failed_ = Failure(std::string("cannot lock the folder ") + folder, error);
+}
+
 // What a write of a whole file came to: `failed` is empty when it worked,
 // otherwise what failed, naming the file or folder it failed on. `replaced`
 // says the new file took the old one's place even so: only the folder's
@@ -50,10 +122,13 @@ struct Written {
   std::string failed;
 };
 
-// Writes `size` bytes to `path` so that the old file is either kept whole or
-// replaced whole: a temporary file in the same folder, every write checked,
-// then renamed over the old one and the folder synced.
-Written WriteWhole(const char* path, const char* folder, const char* bytes, size_t size) {
+// Writes `size` bytes to `path` in the folder `held` locks, so that the old
+// file is either kept whole or replaced whole: a temporary file in the same
+// folder, every write checked, then renamed over the old one and the folder
+// synced. The temporary name is fixed: under the lock, no other copy is
+// writing it.
+Written WriteWhole(const FolderLock& held, const char* path, const char* bytes, size_t size) {
+  if (!held.Failed().empty()) return {false, held.Failed()};
   const std::string tmp = std::string(path) + ".tmp";
   // Whatever stands at the temporary name is stale, and is removed rather
   // than opened: through a symbolic link, or a hard link to a file
@@ -79,18 +154,17 @@ Written WriteWhole(const char* path, const char* folder, const char* bytes, size
     ::unlink(tmp.c_str());
     return {false, failed};
   }
-  if (!SyncFolder(folder)) return {true, Failure(std::string("the folder ") + folder + " could not be synced", errno)};
+  if (!SyncFolder(held.Folder()))
+    return {true, Failure(std::string("the folder ") + held.Folder() + " could not be synced", errno)};
   return {true, {}};
 }
 
-// Says on the error stream, or through `warn`, how a save of `what` went
-// when it did not go wholly well.
-void TellSave(const Written& w, const std::string& what, void (*warn)(const std::string&)) {
-  if (w.failed.empty()) return;
-  if (w.replaced)
-    warn(what + " was saved, but " + w.failed + ".");
-  else
-    warn(what + " could not be saved: " + w.failed + ".");
+// How a save of `what` went, in words for the player, when it did not go
+// wholly well; empty when it did. The words are told once the lock is let
+// go: a box the player must close would otherwise hold up the other copy.
+std::string SaveWords(const Written& w, const std::string& what) {
+  if (w.failed.empty()) return {};
+  return what + (w.replaced ? " was saved, but " : " could not be saved: ") + w.failed + ".";
 }
 
 enum class ReadResult { Read, Missing, Refused };
@@ -166,27 +240,49 @@ long long LeadingNumber(const char* text, int length) {
   return negative ? -value : value;
 }
 
-void HiScoreSave() {
+namespace {
+
+// The save of the high score, read, compared and written as one step
+// against other copies of the game; what went wrong comes back in words.
+std::string SaveHiScoreLocked() {
+  const char kWhat[] = "The high score";
+  const auto refused = [] {
+    return "The high score was not saved: " + scoreRefusal + ", and a record that could not be read is not replaced.";
+  };
+  if (!scoreRefusal.empty()) return refused();
   // The file is read only when a game starts, so a program that quits on
   // the title still holds the start-up value: never write less than the
   // record already stored. A score.dat that links to a record is read
   // through the link, and the rename then puts a file of our own in the
   // link's place holding at least that record; the file it pointed to is
   // left as it was.
+  //
+  // With no folder SCORE the record is looked for before one is made, as it
+  // may stand under another spelling (a folder Score/) that a new SCORE
+  // would hide from the lookup; a record refused there makes nothing. Once
+  // the folder is made and locked it is read again: another copy may have
+  // made it first and saved into it.
+  FolderLock lock(kScoreFolder);
   int stored = 0;
-  if (!StoredHiScore(stored)) {
-    Warn("The high score was not saved: " + scoreRefusal + ", and a record that could not be read is not replaced.");
-    return;
+  for (bool made = false;; made = true) {
+    int read = 0;
+    if (!StoredHiScore(read)) return refused();
+    stored = std::max(stored, read);
+    if (!lock.Missing() || made) break;
+    if (::mkdir(kScoreFolder, 0755) != 0 && errno != EEXIST)
+      return SaveWords({false, Failure(std::string("cannot create the folder ") + kScoreFolder, errno)}, kWhat);
+    lock.Take(kScoreFolder);
   }
-  const int value = stored > hiScore ? stored : hiScore;
   char buffer[kScoreFileSize + 1] = {};
-  std::snprintf(buffer, sizeof buffer, "%d", value);
-  if (::mkdir(kScoreFolder, 0755) != 0 && errno != EEXIST) {
-    Warn("The high score could not be saved: " +
-         Failure(std::string("cannot create the folder ") + kScoreFolder, errno) + ".");
-    return;
-  }
-  TellSave(WriteWhole(kScorePath, kScoreFolder, buffer, kScoreFileSize), "The high score", Warn);
+  std::snprintf(buffer, sizeof buffer, "%d", std::max(stored, hiScore));
+  return SaveWords(WriteWhole(lock, kScorePath, buffer, kScoreFileSize), kWhat);
+}
+
+}  // namespace
+
+void HiScoreSave() {
+  const std::string said = SaveHiScoreLocked();
+  if (!said.empty()) Warn(said);
 }
 
 void HiScoreLoad() {
@@ -210,8 +306,12 @@ void ReplayFileSave() {
   if (replayIndex < 0 || replayIndex >= kReplayFrameCount) return;
   char buffer[kReplayFileSize + 1] = {};
   std::snprintf(buffer, sizeof buffer, "%d", replayFrames[replayIndex].bankFrame);
-  TellSave(WriteWhole(kReplayPath, ".", buffer, kReplayFileSize), "The replay",
-           [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+  std::string said;
+  {
+    const FolderLock lock(".");
+    said = SaveWords(WriteWhole(lock, kReplayPath, buffer, kReplayFileSize), "The replay");
+  }
+  if (!said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
   ++replayIndex;
 }
 

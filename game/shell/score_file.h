@@ -1,5 +1,7 @@
 // The high-score file SCORE/score.dat and the replay file Replay.dat, both
-// relative to the current folder.
+// relative to the current folder. A save locks the file's folder, so that
+// copies of the game saving into one folder at once save one after the
+// other.
 #pragma once
 
 // The file's fixed size: the value as decimal text, padded with zero bytes.

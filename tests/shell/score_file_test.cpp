@@ -165,12 +165,13 @@ TEST_F(ScoreFiles, FailedSaveKeepsTheOldFileWhole) {
 }
 
 // The game's own order: the load when a game starts, then the save when the
-// program is left. `between` changes the folder in the meantime.
-alone::Run LoadThenSave(int before, void (*between)() = nullptr, bool asNobody = false) {
+// program is left. `between` changes the folder in the meantime. Without
+// `load` the program is left on the title, where no game started to load.
+alone::Run LoadThenSave(int before, void (*between)() = nullptr, bool asNobody = false, bool load = true) {
   return alone::RunAlone(
       [=] {
         hiScore = before;
-        HiScoreLoad();
+        if (load) HiScoreLoad();
         const int loaded = hiScore;
         if (between) between();
         HiScoreSave();
@@ -304,9 +305,10 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
 
 // Whether the modes keep this user out as they keep others out: not for a
 // user whom they do not bind.
-bool ShutOut(const std::string& path, mode_t fileMode, mode_t folderMode) {
+bool ShutOut(const std::string& folder, const std::string& path, mode_t fileMode, mode_t folderMode) {
   if (!(fileMode & S_IRUSR) && ::access(path.c_str(), R_OK) == 0) return false;
-  DIR* d = (folderMode & S_IRUSR) ? nullptr : ::opendir("SCORE");
+  if (!(folderMode & S_IXUSR) && ::access(path.c_str(), F_OK) == 0) return false;
+  DIR* d = (folderMode & S_IRUSR) ? nullptr : ::opendir(folder.c_str());
   if (d) ::closedir(d);
   return d == nullptr;
 }
@@ -316,25 +318,32 @@ bool ShutOut(const std::string& path, mode_t fileMode, mode_t folderMode) {
 // list (where "no match" cannot be told from "not looked"); the player is
 // told, naming the file. A record under the exact name there is read and
 // saved as usual, and when only the folder's sync fails the player hears
-// that the record was saved. The folder is the game's, as in a shared
-// installation; as root the run drops to another user, whom permissions
-// shut out.
+// that the record was saved. With no folder SCORE, a record the lookup
+// finds under another spelling but may not look at (in a folder it may not
+// enter) is kept too, and no SCORE is made to save a lower one beside it.
+// The folder is the game's, as in a shared installation; as root the run
+// drops to another user, whom permissions shut out.
 TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
   const std::string denied = std::strerror(EACCES);
   const std::string unreadable = "SCORE/score.dat could not be read (" + denied + ")";
   const std::string unlisted =
       "SCORE/score.dat could not be read (the folder SCORE could not be listed: " + denied + ")";
   const std::string unsynced = "The high score was saved, but the folder SCORE could not be synced (" + denied + ").";
+  const std::string unentered = "SCORE/score.dat could not be read (cannot look at Score/score.dat (" + denied + "))";
   struct Case {
     const char* what;
-    const char* file;  // the record's name in SCORE/
+    const char* file;  // the record's name in `folder`
     const char* held;  // what it holds
     mode_t fileMode, folderMode;
     int before;
     int loaded;
-    std::string after;  // Listing("SCORE") once the run has saved
+    std::string after;  // Listing(folder) once the run has saved
     std::string said;   // in every message, which number `messages`
     int messages;
+    const char* folder = "SCORE";
+    const char* link = nullptr;          // a link to `folder` by that name
+    std::string here = "SCORE: folder";  // Listing(".") once the run has saved
+    bool load = true;                    // false: left on the title, the save alone
   };
   // clang-format off
   const Case cases[] = {
@@ -346,6 +355,10 @@ TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
        500, 20000, "score.dat: 20000/255", unsynced, 1},
       {"a new record in a folder that cannot be synced", "score.dat", "300", 0644, 0300,
        9000, 9000, "score.dat: 9000/255", unsynced, 1},
+      {"another spelling of the folder, linked to one that cannot be entered", "score.dat", "90000", 0644, 0644,
+       500, 500, "score.dat: 90000/5", unentered, 2, "kept", "Score", "Score: -> kept; kept: folder"},
+      {"the same, left on the title", "score.dat", "90000", 0644, 0644,
+       500, 500, "score.dat: 90000/5", unentered, 1, "kept", "Score", "Score: -> kept; kept: folder", false},
   };
   // clang-format on
   const bool drop = alone::MustDrop();
@@ -354,31 +367,129 @@ TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = std::string("SCORE/") + c.file;
-    WriteFile(path.c_str(), c.held);
+    const std::string path = std::string(c.folder) + "/" + c.file;
+    ASSERT_EQ(::mkdir(c.folder, 0755), 0);
+    Plant(path.c_str(), c.held);
+    if (c.link) {
+      ASSERT_EQ(::symlink(c.folder, c.link), 0);
+    }
     if (drop) {
-      ASSERT_EQ(::chown("SCORE", alone::kNobody, alone::kNobody), 0);
+      ASSERT_EQ(::chown(c.folder, alone::kNobody, alone::kNobody), 0);
     }
     ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
-    ASSERT_EQ(::chmod("SCORE", c.folderMode), 0);
-    if (!drop && !ShutOut(path, c.fileMode, c.folderMode)) {
-      ::chmod("SCORE", 0755);
+    ASSERT_EQ(::chmod(c.folder, c.folderMode), 0);
+    if (!drop && !ShutOut(c.folder, path, c.fileMode, c.folderMode)) {
+      ::chmod(c.folder, 0755);
       GTEST_SKIP() << "permissions do not shut this user out, and it is not root to run as another user";
     }
-    const alone::Run run = LoadThenSave(c.before, nullptr, drop);
-    ASSERT_EQ(::chmod("SCORE", 0755), 0);
+    const alone::Run run = LoadThenSave(c.before, nullptr, drop, c.load);
+    ASSERT_EQ(::chmod(c.folder, 0755), 0);
     if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
     ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     EXPECT_EQ(run.result, c.loaded);
-    EXPECT_EQ(Listing("SCORE"), c.after);
+    EXPECT_EQ(Listing(c.folder), c.after);
+    EXPECT_EQ(Listing("."), c.here);
     EXPECT_EQ(Lines(run.err), c.messages) << run.err;
     EXPECT_EQ(Occurrences(run.err, c.said), c.messages) << run.err;
     EXPECT_EQ(Occurrences(run.err, "not saved") + Occurrences(run.err, "could not be saved"),
               c.said == unsynced ? 0 : 1)
         << run.err;
-    std::filesystem::remove_all("SCORE");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   }
+}
+
+// Two copies of the game saving into the current folder at once: the run's
+// own process saves `first` and one forked from it `second`, both set off by
+// one close of a pipe. Both print on the run's error stream; the result is 0
+// when the second copy ended well.
+alone::Run SaveAtOnce(void (*save)(int), int first, int second) {
+  return alone::RunAlone([=] {
+    int go[2];
+    if (::pipe(go) != 0) return -1;
+    std::fflush(nullptr);
+    const pid_t other = ::fork();
+    if (other < 0) return -1;
+    if (other == 0) {
+      ::alarm(60);  // a fork does not inherit the run's alarm
+      ::close(go[1]);
+      char byte;
+      while (::read(go[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      save(second);
+      ::_exit(0);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    save(first);
+    int status = 0;
+    if (::waitpid(other, &status, 0) != other) return -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+  });
+}
+
+void SaveHiScore(int value) {
+  hiScore = value;
+  HiScoreSave();
+}
+
+void SaveReplay(int value) {
+  replayIndex = 0;
+  replayFrames[0].bankFrame = value;
+  ReplayFileSave();
+}
+
+constexpr int kPairs = 60;
+
+// Two copies saving the high score into one folder at once (two users
+// sharing it, or the runner, which takes no single-copy lock) keep the
+// higher record, whichever of them holds it, and with the folder made by
+// one of them as with one already there; neither says its save failed.
+TEST_F(ScoreFiles, TwoCopiesSavingAtOnceKeepTheHigherRecord) {
+  int lowerKept = 0, toldOfFailure = 0;
+  std::string first;  // the first fault seen, as an example
+  for (int i = 0; i < kPairs; ++i) {
+    if (i % 4 == 0) std::filesystem::remove_all("SCORE");
+    const int low = 1000 * (i + 1), high = low + 500;
+    const bool firstHigher = i % 2 == 0;
+    const alone::Run run = SaveAtOnce(SaveHiScore, firstHigher ? high : low, firstHigher ? low : high);
+    ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+    ASSERT_EQ(run.result, 0) << run.err;
+    const std::string kept = Listing("SCORE");
+    if (kept != "score.dat: " + std::to_string(high) + "/255") {
+      ++lowerKept;
+      if (first.empty()) first = "pair " + std::to_string(i) + " kept " + kept;
+    }
+    if (!run.err.empty()) {
+      ++toldOfFailure;
+      if (first.empty()) first = "pair " + std::to_string(i) + " (" + kept + ") said " + run.err;
+    }
+  }
+  EXPECT_EQ(lowerKept, 0) << "of " << kPairs << " pairs; first: " << first;
+  EXPECT_EQ(toldOfFailure, 0) << "of " << kPairs << " pairs; first: " << first;
+}
+
+// The replay file is written the same way: two copies saving it at once
+// leave one of their values, whole, and neither says its save failed.
+TEST_F(ScoreFiles, TwoCopiesSavingTheReplayAtOnceLeaveOneWholeFile) {
+  int broken = 0, toldOfFailure = 0;
+  std::string first;
+  for (int i = 0; i < kPairs; ++i) {
+    const alone::Run run = SaveAtOnce(SaveReplay, 2 + i % 2, 5);
+    ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+    ASSERT_EQ(run.result, 0) << run.err;
+    const std::string left = Listing(".");
+    if (left != "Replay.dat: " + std::to_string(2 + i % 2) + "/64999" && left != "Replay.dat: 5/64999") {
+      ++broken;
+      if (first.empty()) first = "pair " + std::to_string(i) + " left " + left;
+    }
+    if (!run.err.empty()) {
+      ++toldOfFailure;
+      if (first.empty()) first = "pair " + std::to_string(i) + " said " + run.err;
+    }
+  }
+  EXPECT_EQ(broken, 0) << "of " << kPairs << " pairs; first: " << first;
+  EXPECT_EQ(toldOfFailure, 0) << "of " << kPairs << " pairs; first: " << first;
 }
 
 // The replay file shares the reader: a FIFO there is refused at once, and
