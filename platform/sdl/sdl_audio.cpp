@@ -4,10 +4,12 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 #include <glib.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -72,10 +74,6 @@ void SoundFontSearch::FindNext() {
     if (SoundFontTrouble(candidates_[next_++], file_, name_, dls_).empty()) return;
 }
 
-std::string SoundFontSearch::SynthName() const {
-  return file_ ? "/proc/self/fd/" + std::to_string(::fileno(file_.get())) : "";
-}
-
 void SoundFontSearch::Refuse(const std::string& why) {
   if (!file_) return;
   anyRefused_ = true;
@@ -95,9 +93,12 @@ std::string SoundFontSearch::Said() const {
     said += "music: MOKSELA_SOUNDFONT names " + override_ + ", which cannot be used (" + overrideWhy_ + ")" + instead +
             "\n";
   for (const std::string& line : notLoaded_) said += "music: " + line + instead + "\n";
+  // The variable is pointed at only while it is not set: one that is set
+  // but cannot be used has just had a line of its own.
+  const std::string hint = override_.empty() ? " (set MOKSELA_SOUNDFONT)" : "";
   if (name_.empty())
     said += anyRefused_ ? "music: no other General MIDI soundfont found; playing without music\n"
-                        : "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n";
+                        : "music: no General MIDI soundfont found" + hint + "; playing without music\n";
   return said;
 }
 
@@ -231,17 +232,101 @@ MidiSynth::~MidiSynth() {
 
 namespace {
 
-// libinstpatch, through which FluidSynth reads DLS files, tries every file
-// the SoundFont reader refuses, and says what it thinks of it in glib's log:
-// while a soundfont loads, that goes nowhere, like the synth's own messages.
-void IgnoreGlibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+// ---- Reading the soundfont ----
+//
+// The synth reads a SoundFont through a SoundFont reader of our own, whose
+// file callbacks read the file the search holds, whatever name they are
+// handed. It is handed "", the one name no file can have, so that the readers
+// the synth comes with, which it tries on whatever ours refuses, open nothing
+// either. The open callback is told only the name: the file being loaded
+// waits for it here, one load at a time in the process, under heldLock.
+constexpr char kHeldName[] = "";
+std::mutex heldLock;
+std::FILE* heldFile = nullptr;
+
+void* OpenHeld(const char*) { return heldFile && std::fseek(heldFile, 0, SEEK_SET) == 0 ? heldFile : nullptr; }
+
+int ReadHeld(void* buffer, fluid_long_long_t count, void* file) {
+  return count >= 0 && std::fread(buffer, 1, static_cast<size_t>(count), static_cast<std::FILE*>(file)) ==
+                           static_cast<size_t>(count)
+             ? FLUID_OK
+             : FLUID_FAILED;
+}
+
+int SeekHeld(void* file, fluid_long_long_t offset, int origin) {
+  return ::fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), origin) == 0 ? FLUID_OK : FLUID_FAILED;
+}
+
+fluid_long_long_t TellHeld(void* file) {
+  const off_t at = ::ftello(static_cast<std::FILE*>(file));
+  return at < 0 ? FLUID_FAILED : at;
+}
+
+// The file is the search's, which closes it.
+int CloseHeld(void*) { return FLUID_OK; }
+
+// The synth's DLS reader (libinstpatch) opens the name it is given itself,
+// past any callbacks: a DLS file is named by its descriptor's name under
+// /proc, which leads to the file that was checked. "" where that name does
+// not lead to it (/proc is not mounted in some containers).
+std::string ProcName(std::FILE* file) {
+  const int fd = ::fileno(file);
+  const std::string name = "/proc/self/fd/" + std::to_string(fd);
+  struct stat held, named;
+  if (::fstat(fd, &held) != 0 || ::stat(name.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
+      held.st_ino != named.st_ino)
+    return "";
+  return name;
+}
+
+// `text` with every `name` in it written as `real`.
+std::string Renamed(std::string text, const std::string& name, const std::string& real) {
+  if (name.empty()) return text;
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + real.size()))
+    text.replace(at, name.size(), real);
+  return text;
+}
+
+// While a soundfont loads, what libinstpatch says in glib's log goes nowhere,
+// like the synth's own messages: it tries every file the SoundFont readers
+// refuse, and says what it thinks of it. Its own checks speak in the default
+// domain (it names none of its own), GObject's checks on its objects in
+// GObject's. The handlers are the process's, not the thread's, but nothing
+// else in the program speaks in either domain; every other domain reaches
+// glib's handlers as ever.
+class GlibHold {
+ public:
+  GlibHold() {
+    for (size_t i = 0; i < std::size(kDomains); ++i)
+      handlers_[i] = g_log_set_handler(kDomains[i], kLevels, &Ignore, nullptr);
+  }
+  ~GlibHold() {
+    for (size_t i = 0; i < std::size(kDomains); ++i) g_log_remove_handler(kDomains[i], handlers_[i]);
+  }
+  GlibHold(const GlibHold&) = delete;
+  GlibHold& operator=(const GlibHold&) = delete;
+
+ private:
+  static constexpr const char* kDomains[] = {nullptr, "GLib-GObject"};
+  static constexpr GLogLevelFlags kLevels =
+      static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
+  static void Ignore(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+  guint handlers_[std::size(kDomains)] = {};
+};
+
+// The readers a load goes through, in order: ours, the synth's own SoundFont
+// reader, then its DLS reader. For a DLS file each SoundFont reader only says
+// that it is no SoundFont: the reason it would not load is the DLS reader's,
+// which speaks next.
+constexpr size_t kSoundFontReaders = 2;
 
 }  // namespace
 
 // Settings, synth and the first soundfont the search finds that loads; the
 // synth stays null when none does. Runs on the loading thread; touches
-// nothing shared but the synth's log, which locks for itself, and glib's
-// default log handler, which only libinstpatch's messages reach.
+// nothing shared but the synth's log, which locks for itself, the held file
+// under its lock, and glib's handlers of the domains only libinstpatch's
+// messages reach.
 void MidiSynth::Impl::Load() {
   // Each file the search holds stays open until its load has ended.
   SoundFontSearch search = std::move(font);
@@ -255,24 +340,41 @@ void MidiSynth::Impl::Load() {
   // and keeps headroom for dense passages.
   fluid_settings_setnum(s, "synth.gain", 0.5);
   fluid_synth_t* y = new_fluid_synth(s);
-  if (!y) {
+  fluid_sfloader_t* reader = y ? new_fluid_defsfloader(s) : nullptr;
+  if (reader &&
+      fluid_sfloader_set_callbacks(reader, &OpenHeld, &ReadHeld, &SeekHeld, &TellHeld, &CloseHeld) != FLUID_OK) {
+    delete_fluid_sfloader(reader);
+    reader = nullptr;
+  }
+  if (!reader) {
     std::fputs("music: the synth cannot be made; playing without music\n", stderr);
+    if (y) delete_fluid_synth(y);
     delete_fluid_settings(s);
     return;
   }
-  const GLogFunc glibHandler = g_log_set_default_handler(&IgnoreGlibMessage, nullptr);
-  while (search.File()) {
-    TheSynthLog().Hold();
-    const bool loaded = fluid_synth_sfload(y, search.SynthName().c_str(), 1) != FLUID_FAILED;
-    const std::vector<std::string> errors = TheSynthLog().Release();
-    if (loaded) break;
-    // The SoundFont reader tries every file first, and for a DLS file its
-    // only word is that it is no SoundFont: the reason is the DLS reader's,
-    // which speaks next.
-    const size_t reason = search.Dls() && errors.size() > 1 ? 1 : 0;
-    search.Refuse(errors.empty() ? "the synth cannot read it" : errors[reason]);
+  fluid_synth_add_sfloader(y, reader);  // the synth's now, tried before its own readers
+  {
+    const GlibHold hold;
+    while (search.File()) {
+      const std::string name = search.Dls() ? ProcName(search.File()) : kHeldName;
+      if (search.Dls() && name.empty()) {
+        search.Refuse("DLS files are read only through /proc, which is not mounted");
+        continue;
+      }
+      TheSynthLog().Hold();
+      bool loaded;
+      {
+        std::lock_guard<std::mutex> lock(heldLock);
+        heldFile = search.File();
+        loaded = fluid_synth_sfload(y, name.c_str(), 1) != FLUID_FAILED;
+        heldFile = nullptr;
+      }
+      const std::vector<std::string> errors = TheSynthLog().Release();
+      if (loaded) break;
+      const size_t reason = search.Dls() && errors.size() > kSoundFontReaders ? kSoundFontReaders : 0;
+      search.Refuse(errors.empty() ? "the synth cannot read it" : Renamed(errors[reason], name, search.Name()));
+    }
   }
-  g_log_set_default_handler(glibHandler, nullptr);
   std::fputs(search.Said().c_str(), stderr);
   if (!search.File()) {
     delete_fluid_synth(y);

@@ -20,10 +20,12 @@ namespace plat {
 // in order. A file can be used when it opens as every file from outside
 // does (a regular file, found in any letter case, never waited on), begins
 // as a SoundFont (SF2, SF3) or DLS file, and the synth loads it. The search
-// keeps the file it found open: the synth is handed that very file, through
-// its descriptor, never its name again, so that nothing put at the name
-// after the check is read. When the synth cannot load it, the search goes on
-// to the next file that can be used.
+// keeps the file it found open: the synth reads that very file, never its
+// name again, so that nothing put at the name after the check is read. A
+// SoundFont is read through the file the search holds; a DLS file, whose
+// reader opens files by name itself, through its descriptor's name under
+// /proc, and not at all where /proc is not mounted. When the synth cannot
+// load it, the search goes on to the next file that can be used.
 class SoundFontSearch {
  public:
   SoundFontSearch() = default;
@@ -37,8 +39,6 @@ class SoundFontSearch {
   const std::string& Name() const { return name_; }
   // Whether the file found is a DLS file rather than a SoundFont.
   bool Dls() const { return dls_; }
-  // The name under which the synth opens the file found: its descriptor's.
-  std::string SynthName() const;
   // The file found could not be loaded, for the reason given: it is closed,
   // and the next file that can be used is found.
   void Refuse(const std::string& why);
@@ -47,8 +47,9 @@ class SoundFontSearch {
   // found (if any) in use: a line for an override that cannot be used, which
   // names it and says why, and one for each file that would not load, each
   // ending with the soundfont used instead; with none in use, a last line
-  // that says there is no music. A missing or unusable candidate is the
-  // usual case, and is passed over in silence.
+  // that says there is no music (and, while MOKSELA_SOUNDFONT is not set,
+  // that it can name one). A missing or unusable candidate is the usual
+  // case, and is passed over in silence.
   std::string Said() const;
 
  private:

@@ -1,17 +1,23 @@
 // The real sequencer without a device: the soundfont lookup, a short piece
 // rendered through the synth into a mixer with its end noticed once, pieces
 // that cannot be read, and what the synth says about a malformed one.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/mixer.h"
@@ -100,7 +106,7 @@ TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
     EXPECT_EQ(instead.Said(), said + "; using the installed soundfont " + a + "\n");
     const plat::SoundFontSearch alone = plat::FindSoundFont(c.path.c_str(), {"/nonexistent/x.sf2", dir});
     EXPECT_EQ(found(alone), "") << c.path;
-    EXPECT_EQ(alone.Said(), said + "\n" + none);
+    EXPECT_EQ(alone.Said(), said + "\nmusic: no General MIDI soundfont found; playing without music\n");
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ::alarm(0);
@@ -111,10 +117,30 @@ TEST(SoundFont, OverrideWinsThenTheFirstInstalledCandidate) {
   EXPECT_EQ(plat::FindSoundFont().Name(), plat::FindSoundFont(nullptr, plat::SoundFontCandidates()).Name());
 }
 
+// With no soundfont found, the last line points at MOKSELA_SOUNDFONT only
+// while it is not set ("" is not set): one set to a file that cannot be used
+// has had a line of its own, which says why.
+TEST(SoundFont, TheLastLinePointsAtTheVariableOnlyWhileItIsNotSet) {
+  const std::string hint = "music: no General MIDI soundfont found (set MOKSELA_SOUNDFONT); playing without music\n";
+  const struct {
+    const char* override;
+    std::string said;
+  } cases[] = {
+      {nullptr, hint},
+      {"", hint},
+      {"/nonexistent/own.sf2",
+       "music: MOKSELA_SOUNDFONT names /nonexistent/own.sf2, which cannot be used (No such file or directory)\n"
+       "music: no General MIDI soundfont found; playing without music\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::FindSoundFont(c.override, {"/nonexistent/x.sf2"}).Said(), c.said)
+        << (c.override ? c.override : "unset");
+}
+
 // A file the synth would not load is passed over for the next usable one,
 // in order, and each is said in one line ending with the soundfont used
-// instead. The synth reads each by its descriptor: the file that was
-// checked, whatever is put at its name afterwards.
+// instead. The search holds each file it finds: the file that was checked,
+// whatever is put at its name afterwards.
 TEST(SoundFont, AFileThatWouldNotLoadIsPassedOverForTheNext) {
   headless::TempFolder folder("passed");
   const std::string a = TempFile(folder, "a.sf2", SoundFontHead("sfbk")),
@@ -125,9 +151,10 @@ TEST(SoundFont, AFileThatWouldNotLoadIsPassedOverForTheNext) {
   plat::SoundFontSearch search = plat::FindSoundFont(b.c_str(), {wave, a, dls});
   ASSERT_EQ(search.Name(), b);
   ASSERT_EQ(::rename(other.c_str(), b.c_str()), 0);
-  std::ifstream checked(search.SynthName(), std::ios::binary);
-  EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(checked), std::istreambuf_iterator<char>()),
-            SoundFontHead("sfbk"));
+  std::vector<uint8_t> checked(64);
+  std::rewind(search.File());
+  checked.resize(std::fread(checked.data(), 1, checked.size(), search.File()));
+  EXPECT_EQ(checked, SoundFontHead("sfbk"));
 
   search.Refuse("cut short");
   EXPECT_EQ(search.Name(), a);
@@ -191,6 +218,154 @@ TEST(SoundFont, TheSynthReadsTheFileThatWasCheckedNotWhatStandsAtItsNameLater) {
   EXPECT_EQ(run.err, "");
 }
 
+// A RIFF chunk: its kind, its length (least significant byte first) and
+// its bytes, padded to an even length.
+std::vector<uint8_t> RiffChunk(const char* id, const std::vector<uint8_t>& bytes) {
+  const uint32_t n = static_cast<uint32_t>(bytes.size());
+  std::vector<uint8_t> chunk(id, id + 4);
+  for (int shift = 0; shift < 32; shift += 8) chunk.push_back(static_cast<uint8_t>(n >> shift));
+  chunk.insert(chunk.end(), bytes.begin(), bytes.end());
+  if (n % 2) chunk.push_back(0);
+  return chunk;
+}
+
+// A RIFF list or form: its kind, then the chunks.
+std::vector<uint8_t> RiffList(const char* id, const char* type, const std::vector<std::vector<uint8_t>>& chunks) {
+  std::vector<uint8_t> body(type, type + 4);
+  for (const auto& c : chunks) body.insert(body.end(), c.begin(), c.end());
+  return RiffChunk(id, body);
+}
+
+// Numbers of 16 and 32 bits, least significant byte first.
+std::vector<uint8_t> Words(std::initializer_list<std::pair<uint32_t, int>> numbers) {
+  std::vector<uint8_t> bytes;
+  for (const auto& [value, bits] : numbers)
+    for (int shift = 0; shift < bits; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+  return bytes;
+}
+
+// A DLS collection of one instrument over one short silent wave, which the
+// synth loads. A wave index past the pool's one wave and a rate of 0 make
+// libinstpatch, its DLS reader, speak in glib's log (in the default domain
+// and in GObject's) as it loads the file all the same.
+std::vector<uint8_t> Dls(uint32_t waveIndex = 0, uint32_t rate = 22050) {
+  const auto region = RiffList("LIST", "rgn ",
+                               {RiffChunk("rgnh", Words({{0, 16}, {127, 16}, {0, 16}, {127, 16}, {0, 16}, {0, 16}})),
+                                RiffChunk("wlnk", Words({{0, 16}, {0, 16}, {1, 32}, {waveIndex, 32}}))});
+  const auto instrument = RiffList(
+      "LIST", "ins ", {RiffChunk("insh", Words({{1, 32}, {0, 32}, {0, 32}})), RiffList("LIST", "lrgn", {region})});
+  const auto wave =
+      RiffList("LIST", "wave",
+               {RiffChunk("fmt ", Words({{1, 16}, {1, 16}, {rate, 32}, {rate * 2, 32}, {2, 16}, {16, 16}})),
+                RiffChunk("data", std::vector<uint8_t>(200))});
+  return RiffList("RIFF", "DLS ",
+                  {RiffChunk("colh", Words({{1, 32}})), RiffList("LIST", "lins", {instrument}),
+                   RiffChunk("ptbl", Words({{8, 32}, {1, 32}, {0, 32}})), RiffList("LIST", "wvpl", {wave})});
+}
+
+// Gives the process a mount namespace of its own whose /proc is an empty
+// folder, as in a container that mounts none; false where it may not.
+bool HideProc() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0 && ::access("/proc/self", F_OK) != 0;
+}
+
+// The synth reads the soundfont the search holds whether /proc is mounted
+// or not (some containers mount none), with its name gone before the load:
+// nothing reaches it by name, through /proc or otherwise. A DLS file, whose
+// reader opens files by name itself, is read through its descriptor's name
+// under /proc, and so not at all without /proc, which is said, and the next
+// soundfont plays. The cases without /proc run in a mount namespace of their
+// own.
+TEST(SoundFont, TheSynthReadsTheHeldFileWithOrWithoutProc) {
+  const std::string installed = InstalledSoundFont();
+  if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  headless::TempFolder folder("noproc");
+  const std::string font = folder.Dir() + "font.sf2", dls = TempFile(folder, "gm.dls", Dls());
+  constexpr int kNoNamespace = 2;
+  bool skipped = false;
+  for (const bool proc : {true, false}) {
+    for (const std::string& name : {font, dls}) {
+      if (name == font) {
+        ASSERT_EQ(::symlink(installed.c_str(), font.c_str()), 0);
+      }
+      const alone::Run run = alone::RunAlone([&] {
+        if (!proc && !HideProc()) return kNoNamespace;
+        plat::MidiSynth synth;
+        plat::SoundFontSearch found = plat::FindSoundFont(name.c_str(), {installed});
+        if (found.Name() != name || (name == font && ::unlink(font.c_str()) != 0)) return 3;
+        synth.Start(44100, std::move(found));
+        return synth.Started() ? 1 : 0;
+      });
+      ::unlink(font.c_str());  // where the case did not get to it
+      if (run.result == kNoNamespace) {
+        skipped = true;
+        continue;
+      }
+      EXPECT_TRUE(run.Finished()) << run.How() << "\n" << run.err;
+      EXPECT_EQ(run.result, 1) << name << (proc ? "" : " without /proc") << "\n" << run.err;
+      EXPECT_EQ(run.err, proc || name == font ? ""
+                                              : "music: MOKSELA_SOUNDFONT names " + dls +
+                                                    ", which cannot be used (DLS files are read only through /proc, "
+                                                    "which is not mounted); using the installed soundfont " +
+                                                    installed + "\n")
+          << name << (proc ? "" : " without /proc");
+    }
+  }
+  if (skipped) GTEST_SKIP() << "no mount namespace could be made: the cases without /proc did not run";
+}
+
+// glib is FluidSynth's library, not ours: its log is reached through the
+// running program, into which FluidSynth brought it.
+using GlibHandler = void (*)(const char* domain, int level, const char* message, void* data);
+template <class Function>
+Function Glib(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
+}
+constexpr int kGlibMessage = 1 << 5;  // G_LOG_LEVEL_MESSAGE
+
+// The lines glib's default handler is given: those of the test's own domain,
+// and the rest.
+std::atomic<long> ownLines{0}, otherLines{0};
+void CountGlibLine(const char* domain, int, const char*, void*) {
+  ++(domain && std::strcmp(domain, "moksela-test") == 0 ? ownLines : otherLines);
+}
+
+// While a soundfont loads, what libinstpatch says in glib's log goes
+// nowhere, and only that: the lines of another domain that a thread logs
+// all along the load reach glib's default handler, every one.
+TEST(SoundFont, WhileOneLoadsGlibLinesOfOtherDomainsStillReachTheirHandler) {
+  if (::access("/proc/self/fd", F_OK) != 0) GTEST_SKIP() << "no /proc, through which a DLS file is read";
+  headless::TempFolder folder("glib");
+  const std::string noisy = TempFile(folder, "noisy.dls", Dls(1, 0));
+  const alone::Run run = alone::RunAlone([&] {
+    const auto setDefault = Glib<GlibHandler (*)(GlibHandler, void*)>("g_log_set_default_handler");
+    const auto logLine = Glib<void (*)(const char*, int, const char*, ...)>("g_log");
+    if (!setDefault || !logLine) return 2;
+    setDefault(&CountGlibLine, nullptr);
+    plat::MidiSynth synth;
+    synth.Start(44100, plat::FindSoundFont(noisy.c_str(), {}));
+    std::atomic<bool> loaded{false};
+    std::atomic<long> sent{0};
+    std::thread logger([&] {
+      for (; !loaded; ++sent) logLine("moksela-test", kGlibMessage, "%s", "a line of another domain");
+    });
+    // The logger is under way before the load begins (the case's alarm
+    // bounds the wait).
+    while (sent == 0) std::this_thread::yield();
+    const bool started = synth.Started();
+    loaded = true;
+    logger.join();
+    std::fprintf(stderr, "%ld sent, %ld reached, %ld of the load\n", sent.load(), ownLines.load(), otherLines.load());
+    return started ? 1 : 0;
+  });
+  ASSERT_TRUE(run.Finished()) << run.How() << "\n" << run.err;
+  EXPECT_EQ(run.result, 1) << run.err;
+  long sent = 0;
+  ASSERT_EQ(std::sscanf(run.err.c_str(), "%ld sent", &sent), 1) << run.err;
+  EXPECT_EQ(run.err, std::to_string(sent) + " sent, " + std::to_string(sent) + " reached, 0 of the load\n");
+}
+
 // A soundfont that begins as one but does not load (cut short, or all head)
 // is said in one line with the reason the synth gave, and the next usable
 // one is loaded; nothing of the synth's own or of its libraries' reaches the
@@ -237,13 +412,20 @@ std::vector<uint8_t> Chunk(const char* id, const std::vector<uint8_t>& bytes, in
   return chunk;
 }
 
+// The chunks one after another.
+std::vector<uint8_t> Joined(const std::vector<std::vector<uint8_t>>& chunks) {
+  std::vector<uint8_t> file;
+  for (const auto& c : chunks) file.insert(file.end(), c.begin(), c.end());
+  return file;
+}
+
 // A MIDI file whose header counts `tracks` tracks (format 0 for one, else
 // 1; 480 ticks a beat), followed by the chunks.
 std::vector<uint8_t> Smf(uint8_t tracks, const std::vector<std::vector<uint8_t>>& chunks) {
   const uint8_t format = tracks == 1 ? 0 : 1;
-  std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, format, 0, tracks, 0x01, 0xE0};
-  for (const auto& c : chunks) file.insert(file.end(), c.begin(), c.end());
-  return file;
+  std::vector<std::vector<uint8_t>> all = {Chunk("MThd", {0, format, 0, tracks, 0x01, 0xE0})};
+  all.insert(all.end(), chunks.begin(), chunks.end());
+  return Joined(all);
 }
 
 // A piano chord held for `ticks` (480 a beat at the default 120 beats a
@@ -365,10 +547,12 @@ TEST(MidiPiece, AnUnreadablePieceIsRefusedWithItsNameAndWhy) {
   ::alarm(0);
 }
 
-// A piece the player would take and play in silence, saying nothing, is
-// refused like an unreadable one: one line naming it and why, on each open.
-// Pieces with something to play, however their notes are spelled, are not.
-TEST(MidiPiece, APieceWithNoNotesToPlayIsRefusedWithItsNameAndWhy) {
+// A piece the player would take and play in silence, saying nothing, or
+// would turn down with a line of its own (a header that is not 6 bytes long,
+// a format other than 0, 1 or 2), is refused like an unreadable one: one
+// line naming it and why, on each open. Pieces with something to play,
+// however their notes are spelled, are not.
+TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
   headless::TempFolder folder("silent");
   const std::vector<uint8_t> tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00};
   // A note-on at velocity 0 is a note-off.
@@ -385,6 +569,13 @@ TEST(MidiPiece, APieceWithNoNotesToPlayIsRefusedWithItsNameAndWhy) {
       {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}), "a track runs past the end of the file"},
       {"hushed.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", hushed)}), "no notes"},
       {"uncounted.mid", Smf(0, {Chunk("MTrk", ChordTrack(480))}), "no notes"},
+      {"long_header.mid", Joined({Chunk("MThd", {0, 0, 0, 1, 0x01, 0xE0, 0}), Chunk("MTrk", ChordTrack(480))}),
+       "a header of 7 bytes, not 6"},
+      {"short_header.mid", Joined({Chunk("MThd", {0, 0, 0, 1, 0x01}), Chunk("MTrk", ChordTrack(480))}),
+       "a header of 5 bytes, not 6"},
+      {"format3.mid", Joined({Chunk("MThd", {0, 3, 0, 1, 0x01, 0xE0}), Chunk("MTrk", ChordTrack(480))}),
+       "format 3 (only formats 0, 1 and 2 play)"},
+      {"format2.mid", Joined({Chunk("MThd", {0, 2, 0, 1, 0x01, 0xE0}), Chunk("MTrk", ChordTrack(480))}), ""},
       {"chord.mid", Chord(480), ""},
       {"conducted.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("XTRA", {1, 2, 3}), Chunk("MTrk", running)}), ""},
   };
