@@ -39,7 +39,9 @@ using Bytes = std::vector<uint8_t>;
 
 std::string SwapCase(const std::string& s) {
   std::string o = s;
-  for (char& c : o) c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : static_cast<char>(std::toupper(c));
+  for (char& c : o)
+    c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c))
+                                                    : static_cast<char>(std::toupper(c));
   return o;
 }
 // Two spellings other than the name itself and each other.
@@ -47,8 +49,8 @@ std::string Other(const std::string& s) { return SwapCase(s); }
 std::string Other2(const std::string& s) { return s.substr(0, 1) + SwapCase(s.substr(1)); }
 
 void Put(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
@@ -81,8 +83,18 @@ void MakeWrongKind(const Caller& c, const std::string& path) {
     ::mkdir(path.c_str(), 0755);
 }
 
-enum Shape { kNone, kExact, kOtherSpelling, kTwoSpellings, kDanglingExact, kUnlookable, kFileForFolder,
-             kWrongKindAtName, kListingFails, kShapeCount };
+enum Shape {
+  kNone,
+  kExact,
+  kOtherSpelling,
+  kTwoSpellings,
+  kDanglingExact,
+  kUnlookable,
+  kFileForFolder,
+  kWrongKindAtName,
+  kListingFails,
+  kShapeCount
+};
 const char* const kShapeNames[] = {
     "nothing there",
     "exact",
@@ -149,9 +161,8 @@ void Lay(const Caller& c, Shape shape, const std::string& root) {
 std::string KindSaid(const std::string& said) {
   if (said.empty()) return "";
   const std::pair<const char*, const char*> kinds[] = {
-      {"ambiguous:", "ambiguous"},          {"could not be listed", "unlisted"},
-      {"cannot look at", "unlookable"},     {"not a regular file", "not a file"},
-      {"No such file or directory", "missing"},
+      {"ambiguous:", "ambiguous"},          {"could not be listed", "unlisted"},      {"cannot look at", "unlookable"},
+      {"not a regular file", "not a file"}, {"No such file or directory", "missing"},
   };
   for (const auto& [text, kind] : kinds)
     if (said.find(text) != std::string::npos) return kind;
@@ -189,8 +200,8 @@ Bytes ImagePack() { return {1, 0, 1, 0, 'A', '.', 'B', 'M', 'P', 0, 0x1F, 0}; }
 
 // A one-note piece of one track.
 Bytes Piece() {
-  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 13,
-          0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0};
+  return {'M', 'T', 'h', 'd', 0, 0,    0,  6,   0,    0,    0,    1,  1, 0xE0, 'M',  'T',  'r', 'k',
+          0,   0,   0,   13,  0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0,    0xFF, 0x2F, 0};
 }
 
 // A picture's object 0 is the screen's own, so a load gives 1 or more; a
@@ -223,7 +234,11 @@ const std::vector<Caller>& Callers() {
          Program program(root);
          return std::string(Loaded(zuDraw::LoadObject("IMAGE/SZAK.BMP", 1) > 0));
        }},
-      {"folder of pictures", "", "IMAGE", true, {},
+      {"folder of pictures",
+       "",
+       "IMAGE",
+       true,
+       {},
        [](const std::string& root) {
          std::string found;
          const std::string why = PictureFolderMissing(root + "/IMAGE", found);
@@ -242,14 +257,20 @@ const std::vector<Caller>& Callers() {
          zuDraw::SetPackFile("PACK/PICS.PAK");
          return std::string(Loaded(zuDraw::LoadPack("A.BMP", 1) > 0));
        }},
-      {"pack builder", "", "PICS", true, {},
+      {"pack builder",
+       "",
+       "PICS",
+       true,
+       {},
        [](const std::string& root) {
          Program program(root);
          Put(root + "/out.pak", Text("old"));
          const int result = zuDraw::Convert("out.pak", "PICS", 1);
          const std::string pack = Held(root + "/out.pak");
          return "returns " + std::to_string(result) + ", pack " +
-                (pack == "old" ? "kept" : pack == "none" ? "removed" : "built");
+                (pack == "old"    ? "kept"
+                 : pack == "none" ? "removed"
+                                  : "built");
        },
        {{"A.BMP", Picture()}}},
       {"MIDI piece", "MIDI", "LUVA1.MID", false, Piece(),
