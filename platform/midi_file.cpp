@@ -72,24 +72,20 @@ std::string MidiFileTrouble(const std::vector<uint8_t>& bytes) {
   if (header != 6) return "a header of " + std::to_string(header) + " bytes, not 6";
   const unsigned format = static_cast<unsigned>(file[8]) << 8 | file[9];
   if (format > 2) return "format " + std::to_string(format) + " (only formats 0, 1 and 2 play)";
-  // The player reads as many tracks as the header counts, passing over
-  // chunks of other kinds on its way.
+  // The player reads as many tracks as the header counts. A chunk of
+  // another kind among them makes it play the whole piece as silence,
+  // saying nothing; one after the last is never read.
   unsigned tracks = static_cast<unsigned>(file[10]) << 8 | file[11];
-  for (size_t at = 14; tracks > 0 && at <= size && size - at >= 8;) {
-    const bool track = std::memcmp(file + at, "MTrk", 4) == 0;
+  bool notes = false;
+  for (size_t at = 14; tracks > 0 && at <= size && size - at >= 8; --tracks) {
+    if (std::memcmp(file + at, "MTrk", 4) != 0) return "a chunk of another kind where a track should be";
     const uint32_t length = BigEndian32(file + at + 4);
     at += 8;
-    if (length > size - at) {
-      if (track) return "a track runs past the end of the file";
-      break;
-    }
-    if (track) {
-      if (StartsANote(file + at, length)) return "";
-      --tracks;
-    }
+    if (length > size - at) return notes ? "" : "a track runs past the end of the file";
+    notes = notes || StartsANote(file + at, length);
     at += length;
   }
-  return "no notes";
+  return notes ? "" : "no notes";
 }
 
 }  // namespace plat

@@ -577,7 +577,9 @@ TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
        "format 3 (only formats 0, 1 and 2 play)"},
       {"format2.mid", Joined({Chunk("MThd", {0, 2, 0, 1, 0x01, 0xE0}), Chunk("MTrk", ChordTrack(480))}), ""},
       {"chord.mid", Chord(480), ""},
-      {"conducted.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("XTRA", {1, 2, 3}), Chunk("MTrk", running)}), ""},
+      {"conducted.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", running), Chunk("XTRA", {1, 2, 3})}), ""},
+      {"interrupted.mid", Smf(2, {Chunk("MTrk", running), Chunk("XTRA", {1, 2, 3}), Chunk("MTrk", tempo)}),
+       "a chunk of another kind where a track should be"},
   };
   plat::MidiSynth synth;
   for (const auto& c : cases) {
