@@ -9,7 +9,7 @@
 # MOKSELA_SOUNDFONT names a soundfont that cannot be used. Every run is left
 # on the title, before any game has read the high-score file, and the record
 # stored there beforehand must survive each ending. Last, a save that cannot
-# be made is told.
+# be made on the way out is told, with no box tried for it.
 set -u
 bin=$1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -75,8 +75,12 @@ pid=$!
 sleep 3
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$tmp/err")"
 
-"$bin" >"$tmp/out2" 2>"$tmp/err2"
+# A second copy that hangs is killed after a minute and fails the test
+# instead of holding it. SIGKILL, since a copy held somewhere could take a
+# SIGTERM as a close request and end with 1 as if it had refused to run.
+timeout -s KILL 60 "$bin" >"$tmp/out2" 2>"$tmp/err2"
 status=$?
+[ "$status" != 137 ] || fail "second instance did not end within a minute: $(cat "$tmp/err2")"
 # Exactly 1, the status of a program that could not start: a crash would
 # end with another.
 [ "$status" = 1 ] || fail "second instance exited $status, not 1: $(cat "$tmp/err2")"
@@ -102,7 +106,7 @@ rmdir "$lock"
 # The program copied away from its folder finds no pictures beside it: it
 # says so once, a line and a box naming the folder it looked for, and ends
 # with 1 instead of a box for every picture (D25). No display, so that no
-# box waits for a click.
+# box waits for a click, and the box that could not be shown is told.
 away="$(pwd -P)/away" # as the program finds itself, links resolved
 mkdir "$away"
 cp "$bin" "$away/"
@@ -114,6 +118,8 @@ status=$?
   [ "$(grep -c 'エラー発生' "$tmp/err")" = 1 ] &&
   grep -qF "AssetsLoad : 画像フォルダが見つかりません: $away/IMAGE" "$tmp/err" ||
   fail "without pictures the program did not say so once: $(cat "$tmp/err")"
+grep -q '^(the message box could not be shown: .*)$' "$tmp/err" ||
+  fail "without a display the missing box was not told: $(cat "$tmp/err")"
 rm -r "$away"
 for sig in INT HUP; do
   "$bin" >"$tmp/out" 2>"$tmp/err" &
@@ -163,18 +169,19 @@ stop_with TERM "$pid"
 [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q '^sound: .*; playing silently$' "$tmp/err" ||
   fail "without an audio device the terminal did not get just the one line: $(cat "$tmp/err")"
 
-# A save that fails is told on the terminal even where no message box can be
-# shown (no display here), and names the file it failed on. The soundfont
-# has finished loading first (an unusable MOKSELA_SOUNDFONT makes its end
-# said): SDL tries the box in a forked child, and under the sanitizers'
-# allocator a child forked while another thread allocates can wait for ever,
-# where the system's allocator is safe.
+# A save that fails on the way out is told on the terminal, naming the file
+# it failed on, and no box is tried for it: it comes after a close request,
+# when nobody may be left to click one (there is no display here either).
+# The soundfont has finished loading first (an unusable MOKSELA_SOUNDFONT
+# makes its end said): were a box tried, SDL would try it in a forked child,
+# and under the sanitizers' allocator a child forked while another thread
+# allocates can wait for ever, where the system's allocator is safe.
 mkdir SCORE/score.dat.tmp
 MOKSELA_SOUNDFONT="$tmp/missing.sf2" env -u DISPLAY -u WAYLAND_DISPLAY "$bin" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 await_line '^music: ' "$pid"
 end_with TERM "$pid"
 grep -q 'could not be saved: cannot create SCORE/score.dat.tmp' "$tmp/err" || fail "a failed save was not told: $(cat "$tmp/err")"
-grep -q 'message box could not be shown' "$tmp/err" || fail "the missing box was not told: $(cat "$tmp/err")"
+! grep -q 'message box' "$tmp/err" || fail "a box was tried for the failed save after SIGTERM: $(cat "$tmp/err")"
 [ "$(tr -d '\0' <SCORE/score.dat)" = 123456 ] || fail "a failed save changed the record"
 echo ok
