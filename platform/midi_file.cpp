@@ -81,7 +81,7 @@ std::string MidiFileTrouble(const std::vector<uint8_t>& bytes) {
     if (std::memcmp(file + at, "MTrk", 4) != 0) return "a chunk of another kind where a track should be";
     const uint32_t length = BigEndian32(file + at + 4);
     at += 8;
-    if (length > size - at) return notes ? "" : "a track runs past the end of the file";
+    if (length > size - at) return "a track runs past the end of the file";
     notes = notes || StartsANote(file + at, length);
     at += length;
   }

@@ -448,7 +448,11 @@ std::vector<uint8_t> Chord(int ticks) { return Smf(1, {Chunk("MTrk", ChordTrack(
 // the file: the player fails to read it again on every block it renders.
 // (Its first track has notes: a piece with none is refused before the
 // player sees it.)
-std::vector<uint8_t> Malformed() { return Smf(2, {Chunk("MTrk", ChordTrack(480)), Chunk("JUNK", {0, 0}, 0x80000000)}); }
+// A piece that passes the check (a note starts it) but holds an event the
+// player does not know after the note, which it says each time it fails.
+std::vector<uint8_t> Malformed() {
+  return Smf(1, {Chunk("MTrk", {0x00, 0x90, 60, 100, 0x00, 0xF4, 1, 2, 0x00, 0xFF, 0x2F, 0x00})});
+}
 
 double Rms(const std::vector<int16_t>& s) {
   double sum = 0;
@@ -567,6 +571,8 @@ TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
   } cases[] = {
       {"header.mid", Smf(1, {}), "no notes"},
       {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}), "a track runs past the end of the file"},
+      {"cut.mid", Smf(2, {Chunk("MTrk", ChordTrack(480)), Chunk("MTrk", ChordTrack(480), 0x70000000)}),
+       "a track runs past the end of the file"},
       {"hushed.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", hushed)}), "no notes"},
       {"uncounted.mid", Smf(0, {Chunk("MTrk", ChordTrack(480))}), "no notes"},
       {"long_header.mid", Joined({Chunk("MThd", {0, 0, 0, 1, 0x01, 0xE0, 0}), Chunk("MTrk", ChordTrack(480))}),
@@ -670,8 +676,8 @@ TEST_F(Synth, AMalformedPieceSaysEachFaultOnceWhileItIsOn) {
     }
   }
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Count(said, "Failed to seek position in file"), 1u) << said;
-  EXPECT_EQ(Count(said, "music: " + bad + ": fluidsynth error: Failed to seek position in file\n"), 1u) << said;
+  EXPECT_EQ(Count(said, "Unrecognized MIDI event"), 1u) << said;
+  EXPECT_EQ(Count(said, "music: " + bad + ": fluidsynth error: Unrecognized MIDI event\n"), 1u) << said;
   // Every line the synth printed is one of its own, under the piece's name.
   EXPECT_EQ(Count(said, "\n"), Count(said, "music: " + bad + ": ")) << said;
 
