@@ -62,10 +62,10 @@ Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 struct Caller {
   const char* what;
   std::string dir, name;
-  bool folder;
-  Bytes bytes;
-  std::function<std::string(const std::string& root)> run;
+  bool folder = false;
+  Bytes bytes = {};
   std::vector<std::pair<std::string, Bytes>> inside = {};
+  std::function<std::string(const std::string& root)> run;
 };
 
 // The thing a caller asks for, as it should be, at `path`.
@@ -204,77 +204,70 @@ Bytes Piece() {
           0,   0,   0,   13,  0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0,    0xFF, 0x2F, 0};
 }
 
-// A picture's object 0 is the screen's own, so a load gives 1 or more; a
-// sound's first load gives 0, and a failed one -1.
-const char* Loaded(bool ok) { return ok ? "loaded" : "not loaded"; }
+// A load through the engine, in a program folder at `root`. (A picture's
+// object 0 is the screen's own, so a load gives 1 or more; a sound's first
+// load gives 0, and a failed one -1.)
+std::string LoadIn(const std::string& root, bool (*load)()) {
+  Program program(root);
+  return load() ? "loaded" : "not loaded";
+}
 
+// clang-format off
 const std::vector<Caller>& Callers() {
   static const std::vector<Caller> callers = {
-      {"score read", "SCORE", "score.dat", false, Text("90000"),
-       [](const std::string&) {
+      {.what = "score read", .dir = "SCORE", .name = "score.dat", .bytes = Text("90000"),
+       .run = [](const std::string&) {
          hiScore = 9000;
          HiScoreLoad();
          return "high score " + std::to_string(hiScore);
        }},
-      {"score save", "SCORE", "score.dat", false, Text("90000"),
-       [](const std::string&) {
+      {.what = "score save", .dir = "SCORE", .name = "score.dat", .bytes = Text("90000"),
+       .run = [](const std::string&) {
          hiScore = 9000;
          HiScoreSave();
          return "SCORE/score.dat holds " + Held("SCORE/score.dat");
        }},
-      {"replay", "", "Replay.dat", false, Text("3"),
-       [](const std::string&) {
+      {.what = "replay", .dir = "", .name = "Replay.dat", .bytes = Text("3"),
+       .run = [](const std::string&) {
          replayIndex = 0;
          replayFrames[0].bankFrame = 0;
          ReplayFileLoad();
          return "bank frame " + std::to_string(replayFrames[0].bankFrame);
        }},
-      {"picture", "IMAGE", "SZAK.BMP", false, Picture(),
-       [](const std::string& root) {
-         Program program(root);
-         return std::string(Loaded(zuDraw::LoadObject("IMAGE/SZAK.BMP", 1) > 0));
+      {.what = "picture", .dir = "IMAGE", .name = "SZAK.BMP", .bytes = Picture(),
+       .run = [](const std::string& root) {
+         return LoadIn(root, [] { return zuDraw::LoadObject("IMAGE/SZAK.BMP", 1) > 0; });
        }},
-      {"folder of pictures",
-       "",
-       "IMAGE",
-       true,
-       {},
-       [](const std::string& root) {
+      {.what = "folder of pictures", .dir = "", .name = "IMAGE", .folder = true, .inside = {{"SZAK.BMP", Picture()}},
+       .run = [](const std::string& root) {
          std::string found;
          const std::string why = PictureFolderMissing(root + "/IMAGE", found);
          std::fputs(why.c_str(), stderr);
          return std::string(why.empty() ? "found" : "not found");
-       },
-       {{"SZAK.BMP", Picture()}}},
-      {"sound", "SOUND", "SHOT.WAV", false, soundtest::GoodWav(),
-       [](const std::string& root) {
-         Program program(root);
-         return std::string(Loaded(zuSound::LoadObject("SOUND/SHOT.WAV", 1) >= 0));
        }},
-      {"pack read", "PACK", "PICS.PAK", false, ImagePack(),
-       [](const std::string& root) {
-         Program program(root);
-         zuDraw::SetPackFile("PACK/PICS.PAK");
-         return std::string(Loaded(zuDraw::LoadPack("A.BMP", 1) > 0));
+      {.what = "sound", .dir = "SOUND", .name = "SHOT.WAV", .bytes = soundtest::GoodWav(),
+       .run = [](const std::string& root) {
+         return LoadIn(root, [] { return zuSound::LoadObject("SOUND/SHOT.WAV", 1) >= 0; });
        }},
-      {"pack builder",
-       "",
-       "PICS",
-       true,
-       {},
-       [](const std::string& root) {
+      {.what = "pack read", .dir = "PACK", .name = "PICS.PAK", .bytes = ImagePack(),
+       .run = [](const std::string& root) {
+         return LoadIn(root, [] {
+           zuDraw::SetPackFile("PACK/PICS.PAK");
+           return zuDraw::LoadPack("A.BMP", 1) > 0;
+         });
+       }},
+      {.what = "pack builder", .dir = "", .name = "PICS", .folder = true, .inside = {{"A.BMP", Picture()}},
+       .run = [](const std::string& root) {
          Program program(root);
          Put(root + "/out.pak", Text("old"));
          const int result = zuDraw::Convert("out.pak", "PICS", 1);
          const std::string pack = Held(root + "/out.pak");
-         return "returns " + std::to_string(result) + ", pack " +
-                (pack == "old"    ? "kept"
-                 : pack == "none" ? "removed"
-                                  : "built");
-       },
-       {{"A.BMP", Picture()}}},
-      {"MIDI piece", "MIDI", "LUVA1.MID", false, Piece(),
-       [](const std::string& root) {
+         const char* kept = pack == "old" ? "kept" : pack == "none" ? "removed" : "built";
+         return "returns " + std::to_string(result) + ", pack " + kept;
+       }},
+      // Open says nothing of a piece it could read, and names one it could not.
+      {.what = "MIDI piece", .dir = "MIDI", .name = "LUVA1.MID", .bytes = Piece(),
+       .run = [](const std::string& root) {
          plat::MidiSynth synth;
          testing::internal::CaptureStderr();
          synth.Open(root + "/MIDI/LUVA1.MID");
@@ -282,13 +275,13 @@ const std::vector<Caller>& Callers() {
          std::fputs(said.c_str(), stderr);
          return std::string(said.empty() ? "read" : "not read");
        }},
-      {"setting", "", "Scroll.ini", false, Text("7"),
-       [](const std::string& root) {
+      {.what = "setting", .dir = "", .name = "Scroll.ini", .bytes = Text("7"),
+       .run = [](const std::string& root) {
          Program program(root);
          return "value " + std::to_string(zuSystem::ReadSetting("Scroll.ini"));
        }},
-      {"runner script", "SCRIPTS", "Run.txt", false, Text("5 press 13\n30 press 79\n"),
-       [](const std::string& root) {
+      {.what = "runner script", .dir = "SCRIPTS", .name = "Run.txt", .bytes = Text("5 press 13\n30 press 79\n"),
+       .run = [](const std::string& root) {
          std::vector<headless::Command> script;
          std::string error;
          if (!headless::ReadScript(root + "/SCRIPTS/Run.txt", script, error)) {
@@ -297,8 +290,8 @@ const std::vector<Caller>& Callers() {
          }
          return std::to_string(script.size()) + " commands";
        }},
-      {"soundfont", "SF", "Font.sf2", false, Text(std::string("RIFF\4\0\0\0sfbk", 12)),
-       [](const std::string& root) {
+      {.what = "soundfont", .dir = "SF", .name = "Font.sf2", .bytes = Text(std::string("RIFF\4\0\0\0sfbk", 12)),
+       .run = [](const std::string& root) {
          const std::string path = root + "/SF/Font.sf2";
          const plat::SoundFontSearch search(path.c_str(), {});
          if (!search.File()) std::fputs(search.Said().c_str(), stderr);
@@ -307,6 +300,7 @@ const std::vector<Caller>& Callers() {
   };
   return callers;
 }
+// clang-format on
 
 // A listing that fails at once, as on a failing disk.
 dirent* ListingFails(void*) {
