@@ -105,7 +105,10 @@ TEST_F(Files, TheLetterCaseSearchTellsMissingFromRefused) {
       {root_ + "/c/data/x", "ambiguous: ambiguous: " + root_ + "/c/DATA and " + root_ + "/c/Data match"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.path), c.seen) << c.path;
-  EXPECT_EQ(plat::FindPath(root_ + "/image/szak.bmp").path, root_ + "/image/szak.bmp");
+  const plat::FoundPath ambiguous = plat::FindPath(root_ + "/image/szak.bmp");
+  EXPECT_EQ(ambiguous.outcome, plat::Lookup::Ambiguous);
+  EXPECT_EQ(ambiguous.path, root_ + "/image/szak.bmp");  // as asked
+  EXPECT_EQ(ambiguous.spellings, std::vector<std::string>({root_ + "/IMAGE/SZAK.BMP", root_ + "/IMAGE/Szak.bmp"}));
   EXPECT_EQ(plat::FindPath(root_ + "/A/score/SCORE.DAT").path, root_ + "/a/Score/score.dat");
 }
 
