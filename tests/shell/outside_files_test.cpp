@@ -333,18 +333,30 @@ std::string Cell(const Caller& caller, Shape shape) {
 // clang-format off
 // One row a caller, one column a shape, in the order of kShapeNames.
 const std::vector<std::vector<std::string>> kExpected = {
-  // nothing there            exact                      another spelling           two spellings, none exact                    dangling link + other      cannot be looked at                           stray file + folder        wrong kind at the name                       listing fails
+  // columns: nothing there, exact,                      another spelling           two spellings, none exact                    dangling link + other      cannot be looked at                           stray file + folder        wrong kind at the name                       listing fails
+  // score read
   {"high score 9000",        "high score 90000",        "high score 90000",        "high score 9000 / ambiguous",               "high score 90000",        "high score 9000 / unlookable",               "high score 90000",        "high score 9000 / not a file",              "high score 9000 / unlisted"},
+  // score save
   {"SCORE/score.dat holds 9000", "SCORE/score.dat holds 90000", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / ambiguous", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / unlookable", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / not a file", "SCORE/score.dat holds none / unlisted"},
+  // replay
   {"bank frame 0",           "bank frame 3",            "bank frame 3",            "bank frame 0 / ambiguous",                  "bank frame 3",            "bank frame 0 / unlookable",                  "-",                       "bank frame 0 / not a file",                 "bank frame 0 / unlisted"},
+  // picture
   {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  // folder of pictures
   {"not found / missing",    "found",                   "found",                   "not found / ambiguous",                     "found",                   "not found / unlookable",                     "found",                   "not found / missing",                       "not found / unlisted"},
+  // sound
   {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  // pack read
   {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  // pack builder
   {"returns 1, pack removed", "returns 1, pack built",  "returns 1, pack built",   "returns 0, pack kept",                      "returns 1, pack built",   "returns 0, pack kept",                       "returns 1, pack built",   "returns 1, pack removed",                   "returns 0, pack kept"},
+  // MIDI piece
   {"not read / missing",     "read",                    "read",                    "not read / ambiguous",                      "read",                    "not read / unlookable",                      "read",                    "not read / not a file",                     "not read / unlisted"},
+  // setting
   {"value 0",                "value 7",                 "value 7",                 "value 0",                                   "value 7",                 "value 0",                                    "-",                       "value 0",                                   "value 0"},
+  // runner script
   {"not read / missing",     "2 commands",              "2 commands",              "not read / ambiguous",                      "2 commands",              "not read / unlookable",                      "2 commands",              "not read / not a file",                     "not read / unlisted"},
+  // soundfont
   {"not found / missing",    "found",                   "found",                   "not found / ambiguous",                     "found",                   "not found / unlookable",                     "found",                   "not found / not a file",                    "not found / unlisted"},
 };
 // clang-format on
