@@ -333,7 +333,8 @@ std::string Cell(const Caller& caller, Shape shape) {
 // clang-format off
 // One row a caller, one column a shape, in the order of kShapeNames.
 const std::vector<std::vector<std::string>> kExpected = {
-  // columns: nothing there, exact,                      another spelling           two spellings, none exact                    dangling link + other      cannot be looked at                           stray file + folder        wrong kind at the name                       listing fails
+  // columns: nothing there | exact | another spelling | two spellings, none exact | dangling link + other |
+  //   cannot be looked at | stray file + folder | wrong kind at the name | listing fails
   // score read
   {"high score 9000",        "high score 90000",        "high score 90000",        "high score 9000 / ambiguous",               "high score 90000",        "high score 9000 / unlookable",               "high score 90000",        "high score 9000 / not a file",              "high score 9000 / unlisted"},
   // score save
