@@ -67,6 +67,9 @@ class FolderLock {
   bool Missing() const { return missing_; }
   // Why the save must not go on; empty when it may, locked or not.
   const std::string& Failed() const { return failed_; }
+  // Makes a rename in the folder last through a power cut, through the
+  // folder the lock holds open, or one opened for it when there is none.
+  bool Sync() const { return fd_ >= 0 ? ::fsync(fd_) == 0 : SyncFolder(folder_); }
 
  private:
   void Release() {
@@ -154,8 +157,7 @@ Written WriteWhole(const FolderLock& held, const char* path, const char* bytes, 
     ::unlink(tmp.c_str());
     return {false, failed};
   }
-  if (!SyncFolder(held.Folder()))
-    return {true, Failure(std::string("the folder ") + held.Folder() + " could not be synced", errno)};
+  if (!held.Sync()) return {true, Failure(std::string("the folder ") + held.Folder() + " could not be synced", errno)};
   return {true, {}};
 }
 
