@@ -331,6 +331,10 @@ std::string Cell(const Caller& caller, Shape shape) {
 }
 
 // clang-format off
+// What every load through the engine (a picture, a sound, a pack entry)
+// does: they fail alike, each with its line and box.
+const std::vector<std::string> kLoads =
+  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"};
 // One row a caller, one column a shape, in the order of kShapeNames.
 const std::vector<std::vector<std::string>> kExpected = {
   // columns: nothing there | exact | another spelling | two spellings, none exact | dangling link + other |
@@ -342,13 +346,13 @@ const std::vector<std::vector<std::string>> kExpected = {
   // replay
   {"bank frame 0",           "bank frame 3",            "bank frame 3",            "bank frame 0 / ambiguous",                  "bank frame 3",            "bank frame 0 / unlookable",                  "-",                       "bank frame 0 / not a file",                 "bank frame 0 / unlisted"},
   // picture
-  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  kLoads,
   // folder of pictures
   {"not found / missing",    "found",                   "found",                   "not found / ambiguous",                     "found",                   "not found / unlookable",                     "found",                   "not found / missing",                       "not found / unlisted"},
   // sound
-  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  kLoads,
   // pack read
-  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
+  kLoads,
   // pack builder
   {"returns 1, pack removed", "returns 1, pack built",  "returns 1, pack built",   "returns 0, pack kept",                      "returns 1, pack built",   "returns 0, pack kept",                       "returns 1, pack built",   "returns 1, pack removed",                   "returns 0, pack kept"},
   // MIDI piece
