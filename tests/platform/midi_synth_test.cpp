@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/midi_file.h"
 #include "platform/mixer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "tests/run_alone.h"
@@ -443,6 +444,9 @@ std::vector<uint8_t> ChordTrack(int ticks) {
 // A format-0 piece: the chord.
 std::vector<uint8_t> Chord(int ticks) { return Smf(1, {Chunk("MTrk", ChordTrack(ticks))}); }
 
+// A conductor's track: a tempo of 120 beats a minute and its end, no notes.
+std::vector<uint8_t> TempoTrack() { return {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00}; }
+
 // A piece whose second track is looked for past a chunk that is no track
 // and gives a length that the reader takes as a step back past the start of
 // the file: the player fails to read it again on every block it renders.
@@ -552,13 +556,13 @@ TEST(MidiPiece, AnUnreadablePieceIsRefusedWithItsNameAndWhy) {
 }
 
 // A piece the player would take and play in silence, saying nothing, or
-// would turn down with a line of its own (a header that is not 6 bytes long,
-// a format other than 0, 1 or 2), is refused like an unreadable one: one
-// line naming it and why, on each open. Pieces with something to play,
-// however their notes are spelled, are not.
+// would turn down with a line of its own (a header whose length is not 6, a
+// format it does not know), is refused like an unreadable one: one line
+// naming it and why, on each open. Pieces with something to play, however
+// their notes are spelled, are not.
 TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
   headless::TempFolder folder("silent");
-  const std::vector<uint8_t> tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00};
+  const std::vector<uint8_t> tempo = TempoTrack();
   // A note-on at velocity 0 is a note-off.
   const std::vector<uint8_t> hushed = {0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
   // A General MIDI reset, then the chord under running status.
@@ -569,10 +573,8 @@ TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
     std::vector<uint8_t> bytes;
     std::string why;  // "" for a piece that is not refused
   } cases[] = {
-      {"header.mid", Smf(1, {}), "no notes"},
-      {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}), "a track runs past the end of the file"},
-      {"cut.mid", Smf(2, {Chunk("MTrk", ChordTrack(480)), Chunk("MTrk", ChordTrack(480), 0x70000000)}),
-       "a track runs past the end of the file"},
+      {"header.mid", Smf(1, {}), "fewer tracks than the header counts"},
+      {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}), "a track's length runs past 2 GiB"},
       {"hushed.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", hushed)}), "no notes"},
       {"uncounted.mid", Smf(0, {Chunk("MTrk", ChordTrack(480))}), "no notes"},
       {"long_header.mid", Joined({Chunk("MThd", {0, 0, 0, 1, 0x01, 0xE0, 0}), Chunk("MTrk", ChordTrack(480))}),
@@ -599,6 +601,249 @@ TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
                 c.why.empty() ? "" : "music: cannot play " + path + ": " + c.why + "; going on without this piece\n")
           << c.name;
     }
+  }
+}
+
+// Sets `function` to FluidSynth's own function of that name, reached through
+// the running program, which brought the library in for the game's synth;
+// false when it is not there.
+template <class Function>
+bool Fluid(Function& function, const char* name) {
+  function = reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
+  return function != nullptr;
+}
+
+// The installed player with nothing of the game's before it: handed a
+// piece's bytes as the game hands them, with the installed soundfont and the
+// game's sample clock and gain, and no check. What it renders of a piece is
+// what the check is held to. Reverb and chorus are off and each piece's
+// voices are cut and drained after it, so nothing of one piece is heard in
+// the next.
+class BarePlayer {
+ public:
+  explicit BarePlayer(const std::string& soundFont) {
+    if (!Fluid(newSettings_, "new_fluid_settings") || !Fluid(setNumber_, "fluid_settings_setnum") ||
+        !Fluid(setText_, "fluid_settings_setstr") || !Fluid(setInteger_, "fluid_settings_setint") ||
+        !Fluid(newSynth_, "new_fluid_synth") || !Fluid(loadFont_, "fluid_synth_sfload") ||
+        !Fluid(newPlayer_, "new_fluid_player") || !Fluid(addBytes_, "fluid_player_add_mem") ||
+        !Fluid(play_, "fluid_player_play") || !Fluid(stop_, "fluid_player_stop") ||
+        !Fluid(deletePlayer_, "delete_fluid_player") || !Fluid(write_, "fluid_synth_write_float") ||
+        !Fluid(soundsOff_, "fluid_synth_all_sounds_off") || !Fluid(deleteSynth_, "delete_fluid_synth") ||
+        !Fluid(deleteSettings_, "delete_fluid_settings"))
+      return;
+    settings_ = newSettings_();
+    setNumber_(settings_, "synth.sample-rate", kRate);
+    setText_(settings_, "player.timing-source", "sample");
+    setNumber_(settings_, "synth.gain", 0.5);
+    setInteger_(settings_, "synth.reverb.active", 0);
+    setInteger_(settings_, "synth.chorus.active", 0);
+    synth_ = newSynth_(settings_);
+    if (synth_ && loadFont_(synth_, soundFont.c_str(), 1) < 0) {
+      deleteSynth_(synth_);
+      synth_ = nullptr;
+    }
+  }
+  ~BarePlayer() {
+    if (synth_) deleteSynth_(synth_);
+    if (settings_) deleteSettings_(settings_);
+  }
+  BarePlayer(const BarePlayer&) = delete;
+  BarePlayer& operator=(const BarePlayer&) = delete;
+
+  bool Ready() const { return synth_ != nullptr; }
+
+  // The root mean square (on the scale of 16-bit samples) of the first
+  // `seconds` the player renders of the bytes; `said` gets what it printed.
+  double Rendered(const std::vector<uint8_t>& bytes, double seconds, std::string& said) {
+    testing::internal::CaptureStderr();
+    void* player = newPlayer_(synth_);
+    std::vector<float> out(2 * static_cast<size_t>(seconds * kRate));
+    if (player && addBytes_(player, bytes.data(), bytes.size()) == 0 && play_(player) == 0) Write(out);
+    if (player) {
+      stop_(player);
+      deletePlayer_(player);
+    }
+    soundsOff_(synth_, -1);
+    std::vector<float> drain(2 * kRate / 20);
+    Write(drain);
+    said = testing::internal::GetCapturedStderr();
+    double sum = 0;
+    for (float v : out) sum += double(v) * v;
+    return 32767 * std::sqrt(sum / static_cast<double>(out.size()));
+  }
+
+ private:
+  static constexpr int kRate = 44100;
+  void Write(std::vector<float>& stereo) {
+    write_(synth_, static_cast<int>(stereo.size() / 2), stereo.data(), 0, 2, stereo.data(), 1, 2);
+  }
+
+  void* (*newSettings_)() = nullptr;
+  int (*setNumber_)(void*, const char*, double) = nullptr;
+  int (*setText_)(void*, const char*, const char*) = nullptr;
+  int (*setInteger_)(void*, const char*, int) = nullptr;
+  void* (*newSynth_)(void*) = nullptr;
+  int (*loadFont_)(void*, const char*, int) = nullptr;
+  void* (*newPlayer_)(void*) = nullptr;
+  int (*addBytes_)(void*, const void*, size_t) = nullptr;
+  int (*play_)(void*) = nullptr;
+  int (*stop_)(void*) = nullptr;
+  void (*deletePlayer_)(void*) = nullptr;
+  int (*write_)(void*, int, void*, int, int, void*, int, int) = nullptr;
+  int (*soundsOff_)(void*, int) = nullptr;
+  void (*deleteSynth_)(void*) = nullptr;
+  void (*deleteSettings_)(void*) = nullptr;
+  void* settings_ = nullptr;
+  void* synth_ = nullptr;
+};
+
+// The game's piece of that name, as the build wrote it beside the program.
+std::vector<uint8_t> GamePiece(const std::string& name) {
+  std::ifstream in(headless::BinaryDir() + "MIDI/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The piece with the length its last counted track states raised by `by`
+// (the tracks taken one after another from the header on, as written).
+std::vector<uint8_t> LastLengthRaised(std::vector<uint8_t> piece, uint32_t by) {
+  const auto length = [&piece](size_t at) {
+    return uint32_t{piece[at]} << 24 | uint32_t{piece[at + 1]} << 16 | uint32_t{piece[at + 2]} << 8 | piece[at + 3];
+  };
+  size_t last = 14;
+  for (unsigned n = piece[10] << 8 | piece[11]; n > 1; --n) last += 8 + length(last + 4);
+  const uint32_t raised = length(last + 4) + by;
+  for (int i = 0; i < 4; ++i) piece[last + 4 + i] = static_cast<uint8_t>(raised >> (24 - 8 * i));
+  return piece;
+}
+
+// A piece of the chord's track under a header of these six bytes (format,
+// track count, ticks a beat, each most significant byte first) whose length
+// says `claims`.
+std::vector<uint8_t> UnderHeader(const std::vector<uint8_t>& header, uint32_t claims = 6) {
+  return Joined({Chunk("MThd", header, claims), Chunk("MTrk", ChordTrack(480))});
+}
+
+// The bytes one after another.
+std::vector<uint8_t> Then(std::vector<uint8_t> first, const std::vector<uint8_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A track of these events whose length claims `by` bytes more than it holds
+// (fewer, below 0).
+std::vector<uint8_t> Claiming(const std::vector<uint8_t>& events, int64_t by) {
+  return Chunk("MTrk", events, static_cast<int64_t>(events.size()) + by);
+}
+
+// The check passes a piece exactly when the installed player makes sound of
+// it: each row is rendered through the player, with nothing of the game's
+// before it, and what it renders (sound, or silence, said or not) must be
+// the row's; the check's verdict must be the row's too, "" for a piece that
+// sounds and a reason for one that does not. The game's own pieces are rows,
+// and so is stage 1's with a last track that claims two bytes more than the
+// file holds, which the player plays all the same.
+TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
+  const std::string installed = InstalledSoundFont();
+  if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  BarePlayer player(installed);
+  ASSERT_TRUE(player.Ready());
+  enum class Heard { Sound, Silence };
+  using enum Heard;
+  const std::vector<uint8_t> chord = ChordTrack(480), tempo = TempoTrack();
+  // The chord's track before its end-of-track event (the last four bytes).
+  const std::vector<uint8_t> unended(chord.begin(), chord.end() - 4);
+  // A note, then a text event claiming 20 bytes where the file holds 5.
+  const std::vector<uint8_t> textCut = {0x00, 0x90, 60, 100, 0x00, 0xFF, 0x01, 20, 'm', 'o', 'k', 's', 'e'};
+  // The player keeps its place in a file in a signed 32-bit number; a lone
+  // track's bytes begin 22 bytes in.
+  constexpr uint32_t kFarthest = 0x7fffffff - 22;
+  const struct {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    Heard heard;      // what the player renders of it
+    std::string why;  // the check's verdict: "" passes it
+  } rows[] = {
+      // clang-format off
+      // piece               bytes                                                             heard, verdict
+      {"chord.mid",          Chord(480),                                                       Sound, ""},
+      {"LUVA1.MID",          GamePiece("LUVA1.MID"),                                           Sound, ""},
+      {"LUVA2.MID",          GamePiece("LUVA2.MID"),                                           Sound, ""},
+      {"LUVA3.MID",          GamePiece("LUVA3.MID"),                                           Sound, ""},
+      {"LUVA4.MID",          GamePiece("LUVA4.MID"),                                           Sound, ""},
+      {"LUVA5.MID",          GamePiece("LUVA5.MID"),                                           Sound, ""},
+      {"LUVA6.MID",          GamePiece("LUVA6.MID"),                                           Sound, ""},
+      {"MKS.MID",            GamePiece("MKS.MID"),                                             Sound, ""},
+      {"PIMO3.MID",          GamePiece("PIMO3.MID"),                                           Sound, ""},
+      {"LUVA1+2.MID",        LastLengthRaised(GamePiece("LUVA1.MID"), 2),                      Sound, ""},
+      // A track's events, up to its end-of-track, say where it ends; the next
+      // track is looked for where its stated length ends, or past the last event
+      // read if that is farther. A last track may claim bytes the file does not
+      // hold, so long as the player can skip to where they would end.
+      {"cut.mid",            Smf(2, {Chunk("MTrk", chord), Chunk("MTrk", chord, 0x70000000)}), Sound, ""},
+      {"last_long.mid",      Smf(2, {Chunk("MTrk", tempo), Claiming(chord, 2)}),               Sound, ""},
+      {"farthest.mid",       Smf(1, {Chunk("MTrk", chord, kFarthest)}),                        Sound, ""},
+      {"too_far.mid",        Smf(1, {Chunk("MTrk", chord, kFarthest + 1)}),
+                             Silence, "a track's length runs past 2 GiB"},
+      {"endless.mid",        Smf(1, {Chunk("MTrk", chord, 0xffffffff)}),
+                             Silence, "a track's length runs past 2 GiB"},
+      {"first_long.mid",     Smf(2, {Claiming(chord, 2), Chunk("MTrk", tempo)}),
+                             Silence, "a chunk of another kind where a track should be"},
+      {"first_far.mid",      Smf(2, {Claiming(chord, 100), Chunk("MTrk", tempo)}),
+                             Silence, "fewer tracks than the header counts"},
+      {"no_end.mid",         Smf(1, {Chunk("MTrk", unended)}),                                 Sound, ""},
+      {"no_end_long.mid",    Smf(1, {Claiming(unended, 2)}),
+                             Silence, "a track runs past the end of the file"},
+      {"text_cut.mid",       Smf(1, {Chunk("MTrk", textCut)}),
+                             Silence, "a track runs past the end of the file"},
+      {"after_end.mid",      Smf(1, {Chunk("MTrk", Then(tempo, chord))}),                      Silence, "no notes"},
+      // An event begun inside the stated length is read whole, and none after it.
+      {"first_short.mid",    Smf(2, {Claiming(chord, -1), Chunk("MTrk", tempo)}),              Sound, ""},
+      {"first_shorter.mid",  Smf(2, {Claiming(chord, -4), Chunk("MTrk", tempo)}),
+                             Silence, "a chunk of another kind where a track should be"},
+      {"note_begun.mid",     Smf(1, {Chunk("MTrk", chord, 4)}),                                Sound, ""},
+      {"note_after.mid",     Smf(1, {Chunk("MTrk", chord, 3)}),                                Silence, "no notes"},
+      // Every track the header counts is read, and nothing after the last.
+      {"one_of_two.mid",     Smf(2, {Chunk("MTrk", chord)}),
+                             Silence, "fewer tracks than the header counts"},
+      {"head_cut.mid",       Then(Smf(2, {Chunk("MTrk", chord)}), {'M', 'T', 'r', 'k', 0, 0, 0}),
+                             Silence, "fewer tracks than the header counts"},
+      {"empty_second.mid",   Smf(2, {Chunk("MTrk", chord), Chunk("MTrk", {})}),                Sound, ""},
+      {"uncounted.mid",      Smf(0, {Chunk("MTrk", chord)}),                                   Silence, "no notes"},
+      {"interrupted.mid",    Smf(2, {Chunk("MTrk", chord), Chunk("XTRA", {1}), Chunk("MTrk", tempo)}),
+                             Silence, "a chunk of another kind where a track should be"},
+      {"trailing.mid",       Smf(1, {Chunk("MTrk", chord), Chunk("XTRA", {1})}),               Sound, ""},
+      // The header: only the low byte of its length counts, and of the format
+      // (read as a signed number); a division whose top bit is set counts SMPTE
+      // frames, which the player turns down with a line of its own.
+      {"header_0x106.mid",   UnderHeader({0, 0, 0, 1, 0x01, 0xE0}, 0x106),                     Sound, ""},
+      {"header_7.mid",       UnderHeader({0, 0, 0, 1, 0x01, 0xE0}, 7),
+                             Silence, "a header of 7 bytes, not 6"},
+      {"header_0x107.mid",   UnderHeader({0, 0, 0, 1, 0x01, 0xE0}, 0x107),
+                             Silence, "a header of 263 bytes, not 6"},
+      {"format_0x0100.mid",  UnderHeader({0x01, 0x00, 0, 1, 0x01, 0xE0}),                      Sound, ""},
+      {"format_0x0080.mid",  UnderHeader({0x00, 0x80, 0, 1, 0x01, 0xE0}),                      Sound, ""},
+      {"format_0x007F.mid",  UnderHeader({0x00, 0x7F, 0, 1, 0x01, 0xE0}),
+                             Silence, "format 127 (only formats 0, 1 and 2 play)"},
+      {"format_0x0103.mid",  UnderHeader({0x01, 0x03, 0, 1, 0x01, 0xE0}),
+                             Silence, "format 259 (only formats 0, 1 and 2 play)"},
+      {"ticks_0x7FFF.mid",   UnderHeader({0, 0, 0, 1, 0x7F, 0xFF}),                            Sound, ""},
+      {"smpte.mid",          UnderHeader({0, 0, 0, 1, 0xE7, 0x28}),
+                             Silence, "SMPTE timing (the player counts only ticks a beat)"},
+      {"smpte_0x8000.mid",   UnderHeader({0, 0, 0, 1, 0x80, 0x00}),
+                             Silence, "SMPTE timing (the player counts only ticks a beat)"},
+      // clang-format on
+  };
+  for (const auto& row : rows) {
+    ASSERT_GT(row.bytes.size(), 14u) << row.name;
+    std::string said;
+    const double rms = player.Rendered(row.bytes, 0.2, said);
+    // Sound is far above 300; silence is all but nothing.
+    ASSERT_TRUE(rms > 300 || rms < 1) << row.name << ": neither sound nor silence (" << rms << ")\n" << said;
+    const Heard heard = rms > 300 ? Sound : Silence;
+    EXPECT_TRUE(heard == row.heard) << row.name << ": rendered at " << rms << "\n" << said;
+    const std::string why = plat::MidiFileTrouble(row.bytes);
+    EXPECT_EQ(why.empty(), heard == Sound) << row.name << ": the check says \"" << why << "\"";
+    EXPECT_EQ(why, row.why) << row.name;
   }
 }
 
