@@ -188,6 +188,12 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
+// A path in the current folder as the save's words name it: in full.
+std::string Here(const std::string& path) {
+  const std::string here = std::filesystem::current_path().string();
+  return path == "." ? here : here + "/" + path;
+}
+
 const std::string kNotAFile = "SCORE/score.dat could not be read (not a regular file)";
 
 // Makes a file without making SCORE/ first.
@@ -242,7 +248,7 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
       {"a stale temporary folder",
        [] { WriteFile("SCORE/score.dat", "777" + std::string(252, '\0')); ::mkdir("SCORE/score.dat.tmp", 0755); },
        888, 888, "score.dat: 777/255; score.dat.tmp: folder",
-       "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(EISDIR)) + ")", 1},
+       "cannot create " + Here("SCORE/score.dat.tmp") + " (" + std::string(std::strerror(EISDIR)) + ")", 1},
       // A stale temporary name is removed, never written through: here a
       // hard link to a file outside the folder, which keeps its bytes.
       {"a stale temporary hard link to a file elsewhere",
@@ -263,7 +269,7 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
       // No folder SCORE stands, so there is no record to read; the save
       // then fails naming where it could not write.
       {"a file named SCORE", [] { ::rmdir("SCORE"); Plant("SCORE", "a file"); },
-       500, 500, "(no folder)", "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(ENOTDIR)) + ")", 1,
+       500, 500, "(no folder)", "cannot create " + Here("SCORE/score.dat.tmp") + " (" + std::string(std::strerror(ENOTDIR)) + ")", 1,
        nullptr, "SCORE: a file/6"},
       // A dangling link at the exact name hides nothing: the record under
       // another spelling is read, and the save puts it at the exact name.
@@ -328,7 +334,8 @@ TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
   const std::string unreadable = "SCORE/score.dat could not be read (" + denied + ")";
   const std::string unlisted =
       "SCORE/score.dat could not be read (the folder SCORE could not be listed: " + denied + ")";
-  const std::string unsynced = "The high score was saved, but the folder SCORE could not be synced (" + denied + ").";
+  const std::string unsynced =
+      "The high score was saved, but the folder " + Here("SCORE") + " could not be synced (" + denied + ").";
   const std::string unentered = "SCORE/score.dat could not be read (cannot look at Score/score.dat (" + denied + "))";
   struct Case {
     const char* what;
@@ -397,6 +404,26 @@ TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
         << run.err;
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   }
+}
+
+// A folder the game may not write in (a shared installation's, say) makes
+// no SCORE: the player is told where the game tried, in full, whichever
+// folder the game was started from. As root the run drops to another user,
+// whom the folder's modes shut out.
+TEST_F(ScoreFiles, AFolderThatCannotBeMadeIsNamedInFull) {
+  ASSERT_EQ(::chmod(".", 0555), 0);
+  const bool drop = alone::MustDrop();
+  if (!drop && ::access(".", W_OK) == 0) {
+    ::chmod(".", 0700);
+    GTEST_SKIP() << "permissions do not shut this user out, and it is not root to run as another user";
+  }
+  const alone::Run run = LoadThenSave(4321, nullptr, drop);
+  ASSERT_EQ(::chmod(".", 0700), 0);
+  if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
+  ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+  EXPECT_EQ(run.err, "The high score could not be saved: cannot create the folder " + Here("SCORE") + " (" +
+                         std::strerror(EACCES) + ").\n");
+  EXPECT_EQ(Listing("."), "");
 }
 
 // Two copies of the game saving into the current folder at once: the run's
