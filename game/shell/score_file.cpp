@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "game/player/player.h"
 #include "game/player/pools.h"
@@ -67,6 +69,13 @@ bool SyncFolder(const char* folder) {
 // copy whose value was kept said it could not be saved. Locked, they save
 // one after the other. The lock is flock on the folder itself: it needs no
 // file of its own beside the records, and goes with a copy that dies.
+//
+// A save takes a moment, so a lock still held after kFolderLockWaitSeconds
+// is not another copy saving: a copy hung in its save, stopped in a
+// debugger, or another program that took the lock and keeps it. Waiting on
+// would hold the quit for ever (a blocking flock goes on through the close
+// signals) until the game is killed and its record lost; the save says so
+// and goes on unlocked, as where no lock can be had.
 class FolderLock {
  public:
   explicit FolderLock(const char* folder) { Take(folder); }
@@ -75,7 +84,7 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Takes the lock on `folder`, letting go of one held before; it waits for
-  // another copy to finish its save.
+  // another copy to finish its save, for kFolderLockWaitSeconds at most.
   void Take(const char* folder);
   const char* Folder() const { return folder_; }
   // No folder stands at the name: the caller may make one and take again.
@@ -116,8 +125,19 @@ void FolderLock::Take(const char* folder) {
     missing_ = errno == ENOENT;
     return;
   }
+  // Asked again and again without blocking, since a blocking flock has no
+  // bound of its own.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kFolderLockWaitSeconds);
   int locked;
-  while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+  while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && (errno == EINTR || errno == EWOULDBLOCK)) {
+    if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline) {
+      Release();
+      std::fprintf(stderr,
+                   "The folder %s is still locked by another program after %d seconds; saving without the lock.\n",
+                   InFull(folder).c_str(), kFolderLockWaitSeconds);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (locked == 0) return;
   const int error = errno;

@@ -2,12 +2,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -517,6 +519,81 @@ TEST_F(ScoreFiles, TwoCopiesSavingTheReplayAtOnceLeaveOneWholeFile) {
   }
   EXPECT_EQ(broken, 0) << "of " << kPairs << " pairs; first: " << first;
   EXPECT_EQ(toldOfFailure, 0) << "of " << kPairs << " pairs; first: " << first;
+}
+
+// Another program that holds the lock on a folder the game saves into and
+// never lets go: it is killed when the case ends.
+class LockHolder {
+ public:
+  explicit LockHolder(const char* folder) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      const int fd = ::open(folder, O_RDONLY | O_DIRECTORY);
+      const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+      (void)!::write(ready[1], &held, 1);
+      ::alarm(120);  // gone by itself should the case never end it
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    holding_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held;
+    ::close(ready[0]);
+  }
+  ~LockHolder() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  bool Holding() const { return holding_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool holding_ = false;
+};
+
+// A folder whose lock another program holds and never lets go (a copy of
+// the game hung in its save, a backup tool): the save waits for it only so
+// long, says so in one line naming the folder, and then saves unlocked, as
+// where no lock can be had, rather than holding the quit for ever, through
+// termination signals, until the game is killed and the record lost.
+TEST_F(ScoreFiles, ASaveWaitsForAHeldLockOnlySoLong) {
+  struct Case {
+    const char* what;
+    const char* folder;  // the folder the save locks
+    void (*save)(int);
+    int value;
+    std::string after;  // Listing(folder) once the run has saved
+  };
+  const Case cases[] = {
+      {"the high score", "SCORE", SaveHiScore, 4321, "score.dat: 4321/255"},
+      {"the replay", ".", SaveReplay, 5, "Replay.dat: 5/64999; SCORE: folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::mkdir("SCORE", 0755), 0);
+    const LockHolder holder(c.folder);
+    ASSERT_TRUE(holder.Holding());
+    const auto start = std::chrono::steady_clock::now();
+    const alone::Run run = alone::RunAlone([&c] {
+      ::alarm(kFolderLockWaitSeconds + 5);  // a save that waits for ever fails the case here
+      c.save(c.value);
+      return 0;
+    });
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(run.Finished()) << run.How() << " after " << took << " s; " << run.err;
+    EXPECT_GE(took, kFolderLockWaitSeconds - 0.1) << "it did not wait for the holder";
+    EXPECT_LT(took, kFolderLockWaitSeconds + 2.0);
+    EXPECT_EQ(run.err, "The folder " + Here(c.folder) + " is still locked by another program after " +
+                           std::to_string(kFolderLockWaitSeconds) + " seconds; saving without the lock.\n");
+    EXPECT_EQ(Listing(c.folder), c.after);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+  }
 }
 
 // The replay file shares the reader: a FIFO there is refused at once, and
