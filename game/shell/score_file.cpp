@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "game/player/player.h"
 #include "game/player/pools.h"
@@ -30,6 +33,20 @@ const char kReplayPath[] = "Replay.dat";
 std::string scoreRefusal;
 
 std::string Failure(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
+
+// A path a save names to the player, in full from the folder the game runs
+// in: the game may have been started from any folder, and the player must
+// learn where it tried. As given when the current folder cannot be told.
+// errno is left as it was: the words are built beside the errno of the
+// call that failed, in whichever order the compiler takes them.
+std::string InFull(const std::string& path) {
+  const int saved = errno;
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  std::string full = error ? path : path == "." ? here.string() : (here / path).string();
+  errno = saved;
+  return full;
+}
 
 // Makes a rename in `folder` last through a power cut: the folder's entry
 // list is written out as the file's bytes were.
@@ -52,6 +69,13 @@ bool SyncFolder(const char* folder) {
 // copy whose value was kept said it could not be saved. Locked, they save
 // one after the other. The lock is flock on the folder itself: it needs no
 // file of its own beside the records, and goes with a copy that dies.
+//
+// A save takes a moment, so a lock still held after kFolderLockWaitSeconds
+// is not another copy saving: a copy hung in its save, stopped in a
+// debugger, or another program that took the lock and keeps it. Waiting on
+// would hold the quit for ever (a blocking flock goes on through the close
+// signals) until the game is killed and its record lost; the save says so
+// and goes on unlocked, as where no lock can be had.
 class FolderLock {
  public:
   explicit FolderLock(const char* folder) { Take(folder); }
@@ -60,7 +84,7 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Takes the lock on `folder`, letting go of one held before; it waits for
-  // another copy to finish its save.
+  // another copy to finish its save, for kFolderLockWaitSeconds at most.
   void Take(const char* folder);
   const char* Folder() const { return folder_; }
   // No folder stands at the name: the caller may make one and take again.
@@ -101,8 +125,19 @@ void FolderLock::Take(const char* folder) {
     missing_ = errno == ENOENT;
     return;
   }
+  // Asked again and again without blocking, since a blocking flock has no
+  // bound of its own.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kFolderLockWaitSeconds);
   int locked;
-  while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+  while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && (errno == EINTR || errno == EWOULDBLOCK)) {
+    if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline) {
+      Release();
+      std::fprintf(stderr,
+                   "The folder %s is still locked by another program after %d seconds; saving without the lock.\n",
+                   InFull(folder).c_str(), kFolderLockWaitSeconds);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (locked == 0) return;
   const int error = errno;
@@ -113,7 +148,7 @@ void FolderLock::Take(const char* folder) {
   // as a folder never is. Any other failure is not one we know, and the
   // save fails naming it rather than guess.
   if (error != ENOLCK && error != EOPNOTSUPP && error != EBADF)
-    failed_ = Failure(std::string("cannot lock the folder ") + folder, error);
+    failed_ = Failure("cannot lock the folder " + InFull(folder), error);
 }
 
 // What a write of a whole file came to: `failed` is empty when it worked,
@@ -133,31 +168,32 @@ struct Written {
 Written WriteWhole(const FolderLock& held, const char* path, const char* bytes, size_t size) {
   if (!held.Failed().empty()) return {false, held.Failed()};
   const std::string tmp = std::string(path) + ".tmp";
+  const std::string shownTmp = InFull(tmp);
   // Whatever stands at the temporary name is stale, and is removed rather
   // than opened: through a symbolic link, or a hard link to a file
   // elsewhere, a write would land in someone else's file, and a FIFO would
   // hold the open. The file is then made new, so that it can only be ours.
   // A folder there is not removed, and the save fails naming it.
-  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return {false, Failure("cannot create " + tmp, errno)};
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return {false, Failure("cannot create " + shownTmp, errno)};
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return {false, Failure("cannot create " + tmp, errno)};
+  if (fd < 0) return {false, Failure("cannot create " + shownTmp, errno)};
   std::string failed;
   for (size_t done = 0; failed.empty() && done < size;) {
     const ssize_t n = ::write(fd, bytes + done, size - done);
     if (n > 0)
       done += static_cast<size_t>(n);
     else if (n == 0 || errno != EINTR)
-      failed = Failure("cannot write " + tmp, n == 0 ? EIO : errno);
+      failed = Failure("cannot write " + shownTmp, n == 0 ? EIO : errno);
   }
-  if (failed.empty() && ::fsync(fd) != 0) failed = Failure("cannot write " + tmp, errno);
-  if (::close(fd) != 0 && failed.empty()) failed = Failure("cannot write " + tmp, errno);
+  if (failed.empty() && ::fsync(fd) != 0) failed = Failure("cannot write " + shownTmp, errno);
+  if (::close(fd) != 0 && failed.empty()) failed = Failure("cannot write " + shownTmp, errno);
   if (failed.empty() && ::rename(tmp.c_str(), path) != 0)
-    failed = Failure("cannot rename " + tmp + " to " + path, errno);
+    failed = Failure("cannot rename " + shownTmp + " to " + InFull(path), errno);
   if (!failed.empty()) {
     ::unlink(tmp.c_str());
     return {false, failed};
   }
-  if (!held.Sync()) return {true, Failure(std::string("the folder ") + held.Folder() + " could not be synced", errno)};
+  if (!held.Sync()) return {true, Failure("the folder " + InFull(held.Folder()) + " could not be synced", errno)};
   return {true, {}};
 }
 
@@ -272,7 +308,7 @@ std::string SaveHiScoreLocked() {
     stored = std::max(stored, read);
     if (!lock.Missing() || made) break;
     if (::mkdir(kScoreFolder, 0755) != 0 && errno != EEXIST)
-      return SaveWords({false, Failure(std::string("cannot create the folder ") + kScoreFolder, errno)}, kWhat);
+      return SaveWords({false, Failure("cannot create the folder " + InFull(kScoreFolder), errno)}, kWhat);
     lock.Take(kScoreFolder);
   }
   char buffer[kScoreFileSize + 1] = {};

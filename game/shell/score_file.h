@@ -8,6 +8,9 @@
 constexpr int kScoreFileSize = 255;
 constexpr int kReplayFileSize = 64999;
 constexpr int kHiScoreMax = 999999999;
+// How long a save waits for another program to let go of the folder's lock
+// before it saves without it.
+constexpr int kFolderLockWaitSeconds = 3;
 
 void HiScoreSave();
 void HiScoreLoad();

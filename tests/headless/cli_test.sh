@@ -157,6 +157,25 @@ grep -q '^pass=3 score=1234$' "$tmp/out" || fail "print did not show the set val
 grep -q '^pass=2 score=0 sceneState=1$' "$tmp/out" || fail "no trace line"
 grep -q '^event pass=0 scene 0 -> 1 direct$' "$tmp/out" || fail "no scene event: $(cat "$tmp/out")"
 
+# Closed while another program holds the lock on SCORE and never lets go:
+# the save waits only so long, says so in one line naming the folder in
+# full, and keeps the record; the program ends (status 1, as any quit of
+# the game's own does in the runner) instead of waiting for ever. The lock
+# is the shell's own, on its descriptor 9, which the runner does not get.
+mkdir -p "$tmp/held/SCORE"
+held=$(cd "$tmp/held" && pwd -P)
+printf '2 set hiScore 4321\n3 close\n' >"$tmp/close.txt"
+exec 9<"$held/SCORE"
+flock -x -n 9 || fail "the test could not lock $held/SCORE"
+start=$(date +%s)
+expect_status 1 timeout 20 "$bin" --workdir "$held" --script "$tmp/close.txt" --frames 10 9<&-
+took=$(($(date +%s) - start))
+exec 9<&-
+[ "$took" -le 6 ] || fail "the close with the folder locked took $took s"
+[ "$(cat "$tmp/err")" = "The folder $held/SCORE is still locked by another program after 3 seconds; saving without the lock." ] ||
+  fail "the lock held by another program was not said in one line: $(cat "$tmp/err")"
+[ "$(tr -d '\0' <"$held/SCORE/score.dat")" = 4321 ] || fail "the record was not saved past the held lock"
+
 # Same options and script: the same bytes.
 "$bin" --script "$tmp/s.txt" --trace 1 --events >"$tmp/a" 2>&1
 "$bin" --script "$tmp/s.txt" --trace 1 --events >"$tmp/b" 2>&1

@@ -75,22 +75,29 @@ TEST(FontGlyphs, AskedAgainTheSameAndNeverAnotherSizesOrTurnsGlyph) {
 // was looked for, and the many asked for after it add nothing.
 TEST(NoFont, SaidOnceNamingWhatWasLookedFor) {
   // A process of its own, whose fontconfig starts with a set-up that lists
-  // no font folder at all.
+  // no font folder at all. The set-up's folder is made and removed in that
+  // process, inside the statement: the child runs the whole test again and
+  // ends with std::exit, which runs no destructor of the test's own, so a
+  // folder made outside it would be left behind by every run.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  headless::TempFolder folder("nofont");
-  const std::string conf = folder.Dir() + "fonts.conf";
-  std::FILE* f = std::fopen(conf.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", f);
-  std::fclose(f);
   plat::LogFont serif = Describe(16, 400, 0, 0);
   std::strcpy(serif.faceName, plat::StandardSerifFaceName().c_str());
   EXPECT_EXIT(
       {
-        ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
         int made = 0;
-        for (int i = 0; i < 3; ++i) made += plat::CreateFontIndirect(Describe(16 + i, 400, 0, 0)) != nullptr;
-        made += plat::CreateFontIndirect(serif) != nullptr;
+        {
+          headless::TempFolder folder("nofont");
+          const std::string conf = folder.Dir() + "fonts.conf";
+          // Unwritten, the set-up fontconfig is sent to is missing, which it
+          // says in words of its own that fail the case.
+          if (std::FILE* f = std::fopen(conf.c_str(), "w")) {
+            std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", f);
+            std::fclose(f);
+          }
+          ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+          for (int i = 0; i < 3; ++i) made += plat::CreateFontIndirect(Describe(16 + i, 400, 0, 0)) != nullptr;
+          made += plat::CreateFontIndirect(serif) != nullptr;
+        }
         std::exit(made);
       },
       ::testing::ExitedWithCode(0),

@@ -111,7 +111,7 @@ done
 start_with_box
 mkdir SCORE/score.dat.tmp
 end_with TERM
-grep -q 'could not be saved: cannot create SCORE/score.dat.tmp' "$tmp/err" ||
+grep -qF "could not be saved: cannot create $(pwd -P)/SCORE/score.dat.tmp" "$tmp/err" ||
   fail "a failed save after SIGTERM was not told: $(cat "$tmp/err")"
 [ "$(tr -d '\0' <SCORE/score.dat)" = 123456 ] || fail "a failed save changed the record"
 echo ok

@@ -2,12 +2,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -188,6 +190,12 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
+// A path in the current folder as the save's words name it: in full.
+std::string Here(const std::string& path) {
+  const std::string here = std::filesystem::current_path().string();
+  return path == "." ? here : here + "/" + path;
+}
+
 const std::string kNotAFile = "SCORE/score.dat could not be read (not a regular file)";
 
 // Makes a file without making SCORE/ first.
@@ -242,7 +250,7 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
       {"a stale temporary folder",
        [] { WriteFile("SCORE/score.dat", "777" + std::string(252, '\0')); ::mkdir("SCORE/score.dat.tmp", 0755); },
        888, 888, "score.dat: 777/255; score.dat.tmp: folder",
-       "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(EISDIR)) + ")", 1},
+       "cannot create " + Here("SCORE/score.dat.tmp") + " (" + std::string(std::strerror(EISDIR)) + ")", 1},
       // A stale temporary name is removed, never written through: here a
       // hard link to a file outside the folder, which keeps its bytes.
       {"a stale temporary hard link to a file elsewhere",
@@ -263,7 +271,7 @@ TEST_F(ScoreFiles, WhatCannotBeReadIsNeverReplacedAndIsNamed) {
       // No folder SCORE stands, so there is no record to read; the save
       // then fails naming where it could not write.
       {"a file named SCORE", [] { ::rmdir("SCORE"); Plant("SCORE", "a file"); },
-       500, 500, "(no folder)", "cannot create SCORE/score.dat.tmp (" + std::string(std::strerror(ENOTDIR)) + ")", 1,
+       500, 500, "(no folder)", "cannot create " + Here("SCORE/score.dat.tmp") + " (" + std::string(std::strerror(ENOTDIR)) + ")", 1,
        nullptr, "SCORE: a file/6"},
       // A dangling link at the exact name hides nothing: the record under
       // another spelling is read, and the save puts it at the exact name.
@@ -328,7 +336,8 @@ TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
   const std::string unreadable = "SCORE/score.dat could not be read (" + denied + ")";
   const std::string unlisted =
       "SCORE/score.dat could not be read (the folder SCORE could not be listed: " + denied + ")";
-  const std::string unsynced = "The high score was saved, but the folder SCORE could not be synced (" + denied + ").";
+  const std::string unsynced =
+      "The high score was saved, but the folder " + Here("SCORE") + " could not be synced (" + denied + ").";
   const std::string unentered = "SCORE/score.dat could not be read (cannot look at Score/score.dat (" + denied + "))";
   struct Case {
     const char* what;
@@ -397,6 +406,26 @@ TEST_F(ScoreFiles, WhatPermissionsShutOutIsKeptAndNamed) {
         << run.err;
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   }
+}
+
+// A folder the game may not write in (a shared installation's, say) makes
+// no SCORE: the player is told where the game tried, in full, whichever
+// folder the game was started from. As root the run drops to another user,
+// whom the folder's modes shut out.
+TEST_F(ScoreFiles, AFolderThatCannotBeMadeIsNamedInFull) {
+  ASSERT_EQ(::chmod(".", 0555), 0);
+  const bool drop = alone::MustDrop();
+  if (!drop && ::access(".", W_OK) == 0) {
+    ::chmod(".", 0700);
+    GTEST_SKIP() << "permissions do not shut this user out, and it is not root to run as another user";
+  }
+  const alone::Run run = LoadThenSave(4321, nullptr, drop);
+  ASSERT_EQ(::chmod(".", 0700), 0);
+  if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
+  ASSERT_TRUE(run.Finished()) << run.How() << "; " << run.err;
+  EXPECT_EQ(run.err, "The high score could not be saved: cannot create the folder " + Here("SCORE") + " (" +
+                         std::strerror(EACCES) + ").\n");
+  EXPECT_EQ(Listing("."), "");
 }
 
 // Two copies of the game saving into the current folder at once: the run's
@@ -490,6 +519,81 @@ TEST_F(ScoreFiles, TwoCopiesSavingTheReplayAtOnceLeaveOneWholeFile) {
   }
   EXPECT_EQ(broken, 0) << "of " << kPairs << " pairs; first: " << first;
   EXPECT_EQ(toldOfFailure, 0) << "of " << kPairs << " pairs; first: " << first;
+}
+
+// Another program that holds the lock on a folder the game saves into and
+// never lets go: it is killed when the case ends.
+class LockHolder {
+ public:
+  explicit LockHolder(const char* folder) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      const int fd = ::open(folder, O_RDONLY | O_DIRECTORY);
+      const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+      (void)!::write(ready[1], &held, 1);
+      ::alarm(120);  // gone by itself should the case never end it
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    holding_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held;
+    ::close(ready[0]);
+  }
+  ~LockHolder() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  bool Holding() const { return holding_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool holding_ = false;
+};
+
+// A folder whose lock another program holds and never lets go (a copy of
+// the game hung in its save, a backup tool): the save waits for it only so
+// long, says so in one line naming the folder, and then saves unlocked, as
+// where no lock can be had, rather than holding the quit for ever, through
+// termination signals, until the game is killed and the record lost.
+TEST_F(ScoreFiles, ASaveWaitsForAHeldLockOnlySoLong) {
+  struct Case {
+    const char* what;
+    const char* folder;  // the folder the save locks
+    void (*save)(int);
+    int value;
+    std::string after;  // Listing(folder) once the run has saved
+  };
+  const Case cases[] = {
+      {"the high score", "SCORE", SaveHiScore, 4321, "score.dat: 4321/255"},
+      {"the replay", ".", SaveReplay, 5, "Replay.dat: 5/64999; SCORE: folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::mkdir("SCORE", 0755), 0);
+    const LockHolder holder(c.folder);
+    ASSERT_TRUE(holder.Holding());
+    const auto start = std::chrono::steady_clock::now();
+    const alone::Run run = alone::RunAlone([&c] {
+      ::alarm(kFolderLockWaitSeconds + 5);  // a save that waits for ever fails the case here
+      c.save(c.value);
+      return 0;
+    });
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(run.Finished()) << run.How() << " after " << took << " s; " << run.err;
+    EXPECT_GE(took, kFolderLockWaitSeconds - 0.1) << "it did not wait for the holder";
+    EXPECT_LT(took, kFolderLockWaitSeconds + 2.0);
+    EXPECT_EQ(run.err, "The folder " + Here(c.folder) + " is still locked by another program after " +
+                           std::to_string(kFolderLockWaitSeconds) + " seconds; saving without the lock.\n");
+    EXPECT_EQ(Listing(c.folder), c.after);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+  }
 }
 
 // The replay file shares the reader: a FIFO there is refused at once, and
