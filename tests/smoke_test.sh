@@ -181,7 +181,7 @@ MOKSELA_SOUNDFONT="$tmp/missing.sf2" env -u DISPLAY -u WAYLAND_DISPLAY "$bin" >"
 pid=$!
 await_line '^music: ' "$pid"
 end_with TERM "$pid"
-grep -q 'could not be saved: cannot create SCORE/score.dat.tmp' "$tmp/err" || fail "a failed save was not told: $(cat "$tmp/err")"
+grep -qF "could not be saved: cannot create $(pwd -P)/SCORE/score.dat.tmp" "$tmp/err" || fail "a failed save was not told: $(cat "$tmp/err")"
 ! grep -q 'message box' "$tmp/err" || fail "a box was tried for the failed save after SIGTERM: $(cat "$tmp/err")"
 [ "$(tr -d '\0' <SCORE/score.dat)" = 123456 ] || fail "a failed save changed the record"
 echo ok
