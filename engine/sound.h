@@ -132,7 +132,8 @@ int ResetStream(int sound);
 int Streaming();
 // Appends every *.WAV of the program folder's `directory` (in the order of
 // their upper-cased names) to the pack; 1, or 0 when an entry could not be
-// written.
+// written. Two of them whose names differ only in letter case give 0 before
+// anything is written, the old pack kept.
 int Convert(const char* packName, const char* directory, int deleteFirst);
 // Appends one WAV file (one that cannot be read gets an entry without
 // format and samples); 1, or 0 when the pack could not be written (nothing
