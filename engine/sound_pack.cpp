@@ -145,11 +145,12 @@ uint32_t RoundToBlock(uint32_t n, uint32_t block) { return block > 1 ? n - n % b
 // Silence in the stream's format: the middle value for 8-bit samples.
 uint8_t SilenceOf(plat::SoundBuffer b) { return detail::Mix().Format(b).bitsPerSample == 8 ? 0x80 : 0x00; }
 
-// The entry of the WAV file at `path`. A file that cannot be read gets an
-// empty entry (no format, no samples), which the reader refuses by name.
+// The entry of the WAV file at `path`; none for a file that cannot be
+// read, which an entry without format or samples would only hide until a
+// load of it.
 bool SoundEntry(const std::string& path, const char* name, std::vector<uint8_t>& entry) {
   std::vector<uint8_t> format, data;
-  ReadWave(path.c_str(), format, nullptr, data, nullptr);
+  if (ReadWave(path.c_str(), format, nullptr, data, nullptr) != 0) return false;
   entry.clear();
   auto put32 = [&entry](uint32_t v) {
     for (int i = 0; i < 4; ++i) entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
