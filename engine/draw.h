@@ -160,7 +160,8 @@ int LoadPack(const char* name, int memoryKind);
 // picture when the load fails.
 int SwapPack(const char* name, int object, int memoryKind);
 // Appends every *.BMP of the program folder's `folder` (in the order of their upper-cased names) to
-// the pack; 1, or 0 when a picture could not be read or appended.
+// the pack; 1, or 0 when a picture could not be read or appended. Two of them whose names differ
+// only in letter case give 0 before anything is written, the old pack kept.
 int Convert(const char* packName, const char* folder, int deleteFirst);
 // Appends one picture, read in full colour; 1, or 0 when it could not be
 // read (error box) or the pack could not be written (nothing is left of the

@@ -177,6 +177,26 @@ uint16_t ToPackPixel(plat::ColorRef c) {
   return static_cast<uint16_t>(v == 0 ? 1 : v);
 }
 
+// The entry of the picture at `path`, read in full colour.
+bool PictureEntry(const std::string& path, const char* name, std::vector<uint8_t>& entry) {
+  plat::ColourBitmap picture;
+  if (!plat::LoadBmpFileColours(path, picture) || picture.width > 0xFFFF || picture.height > 0xFFFF) return false;
+  entry.clear();
+  entry.reserve(4 + std::strlen(name) + 1 + picture.pixels.size() * 2);
+  PutU16(entry, static_cast<uint32_t>(picture.width));
+  PutU16(entry, static_cast<uint32_t>(picture.height));
+  entry.insert(entry.end(), name, name + std::strlen(name) + 1);
+  for (plat::ColorRef c : picture.pixels) PutU16(entry, ToPackPixel(c));
+  return true;
+}
+
+constexpr zuPack::Builder kPictures = {.extension = ".bmp",
+                                       .kind = "picture",
+                                       .convert = "zuDraw::Convert",
+                                       .append = "zuDraw::AppendToPack",
+                                       .unreadable = kNoEntry,
+                                       .makeEntry = PictureEntry};
+
 }  // namespace
 
 void SetPackFile(const char* name) { packPath = std::string(zuSystem::GetExeDir(0)) + (name ? name : ""); }
@@ -187,26 +207,10 @@ int SwapPack(const char* name, int object, int memoryKind) {
   return FromPack("zuDraw::SwapPack", name, object, memoryKind);
 }
 
-int AppendToPack(const char* packName, const char* bmpPath) {
-  if (!packName || !bmpPath) return 0;
-  const std::string exeDir = zuSystem::GetExeDir(0);
-  plat::ColourBitmap picture;
-  if (!plat::LoadBmpFileColours(exeDir + bmpPath, picture) || picture.width > 0xFFFF || picture.height > 0xFFFF)
-    return zuSystem::Error("zuDraw::AppendToPack", kNoEntry, 0);
-
-  std::vector<uint8_t> entry;
-  entry.reserve(4 + std::strlen(bmpPath) + 1 + picture.pixels.size() * 2);
-  PutU16(entry, static_cast<uint32_t>(picture.width));
-  PutU16(entry, static_cast<uint32_t>(picture.height));
-  const char* base = zuPack::BaseName(bmpPath);
-  entry.insert(entry.end(), base, base + std::strlen(base) + 1);
-  for (plat::ColorRef c : picture.pixels) PutU16(entry, ToPackPixel(c));
-
-  return zuPack::AppendWhole(exeDir + packName, entry) ? 1 : 0;
-}
+int AppendToPack(const char* packName, const char* bmpPath) { return zuPack::AppendFile(kPictures, packName, bmpPath); }
 
 int Convert(const char* packName, const char* folder, int deleteFirst) {
-  return zuPack::ConvertFolder(packName, folder, deleteFirst, ".bmp", AppendToPack);
+  return zuPack::ConvertFolder(kPictures, packName, folder, deleteFirst);
 }
 
 }  // namespace zuDraw

@@ -95,21 +95,40 @@ bool AppendWhole(const std::string& path, const std::vector<uint8_t>& entry);
 // The names of the files in `folder` (found as a folder by the lookup of
 // every outside path) that end in `extension` (in any letter case), in the
 // order of their upper-cased names, so that a folder always gives the same
-// pack. Found when the folder was listed to its end; otherwise the lookup's
-// outcome, or Refused when the listing failed, and `files` is empty.
-plat::Lookup ListFiles(const std::string& folder, const char* extension, std::vector<std::string>& files);
+// pack, and in `found` the folder's spelling that stands. Found when the
+// folder was listed to its end; otherwise the lookup's outcome, or Refused
+// when the listing failed, and `files` is empty.
+plat::Lookup ListFiles(const std::string& folder, const char* extension, std::string& found,
+                       std::vector<std::string>& files);
 
 // The part of a path after its last separator (either slash).
 const char* BaseName(const char* path);
 
+// What a pack builder packs and how it says that it cannot.
+struct Builder {
+  const char* extension;  // the files it packs, in any letter case
+  const char* kind;       // what the error stream calls them
+  const char* convert;    // its functions, as its error boxes name them
+  const char* append;
+  const char* unreadable;  // the error box's text
+  // The entry for the file at `path` (a full path, taken as spelled) under
+  // the name `name`; false when the file cannot be read.
+  bool (*makeEntry)(const std::string& path, const char* name, std::vector<uint8_t>& entry);
+};
+
+// A builder's AppendToPack: the file at program folder + path, under the
+// base name of path as given. 1, or 0 when the file could not be read
+// (error box, nothing written) or the pack could not be written.
+int AppendFile(const Builder& builder, const char* packName, const char* path);
+
 // The pack builders' folder walk: lists program folder + folder, deletes
 // program folder + packName when asked, then appends every file of the
-// folder ending in `extension`, by its path relative to the program folder,
-// upper-cased whole (the loader finds it in any letter case). 1, or 0 when
-// an append failed. A folder that is refused, ambiguous or whose listing
-// fails gives 0 before anything is deleted; a missing one gives an empty
+// folder ending in the builder's extension, read as listed, under its name
+// upper-cased (the loader finds it in any letter case). 1, or 0 when an
+// append failed. A folder that is refused, ambiguous or whose listing
+// fails, or that holds two such files whose names differ only in letter
+// case, gives 0 before anything is deleted; a missing one gives an empty
 // walk.
-int ConvertFolder(const char* packName, const char* folder, int deleteFirst, const char* extension,
-                  int (*append)(const char* packName, const char* path));
+int ConvertFolder(const Builder& builder, const char* packName, const char* folder, int deleteFirst);
 
 }  // namespace zuPack

@@ -131,12 +131,13 @@ int ResetStream(int sound);
 // Once a frame while streams play: the refills that are due.
 int Streaming();
 // Appends every *.WAV of the program folder's `directory` (in the order of
-// their upper-cased names) to the pack; 1, or 0 when an entry could not be
-// written.
+// their upper-cased names) to the pack; 1, or 0 when a file could not be
+// read or appended. Two of them whose names differ only in letter case
+// give 0 before anything is written, the old pack kept.
 int Convert(const char* packName, const char* directory, int deleteFirst);
-// Appends one WAV file (one that cannot be read gets an entry without
-// format and samples); 1, or 0 when the pack could not be written (nothing
-// is left of the entry then).
+// Appends one WAV file; 1, or 0 when it could not be read (error box,
+// nothing written) or the pack could not be written (nothing is left of the
+// entry then).
 int AppendToPack(const char* packName, const char* wavPath);
 
 // ---- MIDI music ----

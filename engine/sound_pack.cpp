@@ -145,6 +145,31 @@ uint32_t RoundToBlock(uint32_t n, uint32_t block) { return block > 1 ? n - n % b
 // Silence in the stream's format: the middle value for 8-bit samples.
 uint8_t SilenceOf(plat::SoundBuffer b) { return detail::Mix().Format(b).bitsPerSample == 8 ? 0x80 : 0x00; }
 
+// The entry of the WAV file at `path`; none for a file that cannot be
+// read, which an entry without format or samples would only hide until a
+// load of it.
+bool SoundEntry(const std::string& path, const char* name, std::vector<uint8_t>& entry) {
+  std::vector<uint8_t> format, data;
+  if (ReadWave(path.c_str(), format, nullptr, data, nullptr) != 0) return false;
+  entry.clear();
+  auto put32 = [&entry](uint32_t v) {
+    for (int i = 0; i < 4; ++i) entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  put32(static_cast<uint32_t>(data.size()));
+  entry.insert(entry.end(), name, name + std::strlen(name) + 1);
+  put32(static_cast<uint32_t>(format.size()));
+  entry.insert(entry.end(), format.begin(), format.end());
+  entry.insert(entry.end(), data.begin(), data.end());
+  return true;
+}
+
+constexpr zuPack::Builder kSounds = {.extension = ".wav",
+                                     .kind = "sound",
+                                     .convert = "zuSound::Convert",
+                                     .append = "zuSound::AppendToPack",
+                                     .unreadable = kNoEntry,
+                                     .makeEntry = SoundEntry};
+
 // The chunk the stream reads while playing is kept here, so that a refill
 // allocates nothing once the largest half has been seen.
 std::vector<uint8_t> chunkBuffer;
@@ -312,30 +337,10 @@ int Streaming() {
   return 1;
 }
 
-int AppendToPack(const char* packName, const char* wavPath) {
-  if (!packName || !wavPath) return 0;
-  const std::string exeDir = zuSystem::GetExeDir(0);
-  // A file that cannot be read gets an empty entry (no format, no samples),
-  // which the reader refuses by name.
-  std::vector<uint8_t> format, data;
-  int formatSize = 0, dataSize = 0;
-  ReadWave((exeDir + wavPath).c_str(), format, &formatSize, data, &dataSize);
-
-  std::vector<uint8_t> entry;
-  auto put32 = [&entry](uint32_t v) {
-    for (int i = 0; i < 4; ++i) entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  put32(static_cast<uint32_t>(data.size()));
-  const char* base = zuPack::BaseName(wavPath);
-  entry.insert(entry.end(), base, base + std::strlen(base) + 1);
-  put32(static_cast<uint32_t>(format.size()));
-  entry.insert(entry.end(), format.begin(), format.end());
-  entry.insert(entry.end(), data.begin(), data.end());
-  return zuPack::AppendWhole(exeDir + packName, entry) ? 1 : 0;
-}
+int AppendToPack(const char* packName, const char* wavPath) { return zuPack::AppendFile(kSounds, packName, wavPath); }
 
 int Convert(const char* packName, const char* directory, int deleteFirst) {
-  return zuPack::ConvertFolder(packName, directory, deleteFirst, ".wav", AppendToPack);
+  return zuPack::ConvertFolder(kSounds, packName, directory, deleteFirst);
 }
 
 }  // namespace zuSound

@@ -15,6 +15,7 @@
 
 #include "tests/engine/draw_fixture.h"
 #include "tests/engine/load_failure.h"
+#include "tests/engine/pack_builder_fixture.h"
 
 namespace {
 
@@ -253,6 +254,53 @@ TEST_F(PackTest, APictureThatCannotBeReadIsNeverWritten) {
   EXPECT_EQ(ReadFile("p.pak").size(), 14u);
   EXPECT_EQ(Table(), table);
   EXPECT_TRUE(zuDraw::objects[0].surface);
+}
+
+// Two files of a folder whose names differ only in letter case would make
+// two entries of one name, of which a load finds the first only, and which
+// file that is nobody could say. Both builders refuse the build before the
+// old pack goes, naming the two on the error stream; spellings of files they
+// do not pack are no business of theirs. An entry is read from the file
+// listed, under its name upper-cased, so a second look cannot take the
+// other spelling.
+using packtest::PackBuilders;
+TEST_F(PackBuilders, TwoNamesDifferingOnlyInCaseLeaveTheOldPack) {
+  struct File {
+    const char* name;  // ".ext" stands for the builder's extension
+    int n;             // the size the entry tells; 0: a text file
+  };
+  struct Layout {
+    const char* what;
+    std::vector<File> files;
+    std::string outcome;             // the result, then the pack ("old": untouched)
+    std::vector<const char*> clash;  // the two names said to clash
+  } layouts[] = {
+      {"neither in upper case", {{"a.ext", 2}, {"A.Ext", 3}}, "0: old", {"A.Ext", "a.ext"}},
+      {"one in upper case", {{"A.EXT", 2}, {"a.ext", 3}}, "0: old", {"A.EXT", "a.ext"}},
+      {"files of another kind",
+       {{"b.ext", 3}, {"A.EXT", 2}, {"notes.txt", 0}, {"NOTES.TXT", 0}},
+       "1: A.EXT 2, B.EXT 3",
+       {}},
+  };
+  int row = 0;
+  for (const packtest::Builder& b : packtest::Builders())
+    for (const Layout& l : layouts) {
+      SCOPED_TRACE(std::string(b.what) + ", " + l.what);
+      const std::string folder = "F" + std::to_string(row++);
+      for (const File& f : l.files) Write(folder + "/" + Named(b, f.name), f.n ? b.file(f.n) : Bytes{'x'});
+      WriteOld("out.pak");
+      int result = -1;
+      const auto said = loadtest::StderrLines([&] { result = b.convert("out.pak", folder.c_str(), 1); });
+      EXPECT_EQ(Outcome(b, result, "out.pak"), Named(b, l.outcome));
+      if (l.clash.empty()) {
+        EXPECT_TRUE(said.empty()) << said.front();
+        continue;
+      }
+      loadtest::ExpectLineThenBox(said,
+                                  std::string(b.what) + ": cannot load " + dir_ + folder + ": " + Named(b, l.clash[0]) +
+                                      " and " + Named(b, l.clash[1]) + " differ only in letter case",
+                                  Box(b, "Convert"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // point and to their end, and crafted packs refused with the sound table as
 // it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "tests/engine/load_failure.h"
+#include "tests/engine/pack_builder_fixture.h"
 #include "tests/engine/sound_fixture.h"
+#include "tests/run_alone.h"
 
 namespace {
 
@@ -319,6 +323,57 @@ TEST_F(SoundPack, AStreamWhosePackHasGoneReportsAtItsRefillAndPlaysOn) {
   loadtest::ExpectLineThenBox(said, "sound: cannot load GONE.WAV from " + dir_ + "music.pak: No such file or directory",
                               "zuSound::Streaming : パックファイル名が指定されていません");
   EXPECT_TRUE(plat::mixer().Playing(zuSound::objects[n].buffers[0]));
+}
+
+// A file a builder cannot read fails the build with its box and leaves no
+// entry behind, not even an empty one; nor does an append of a file that is
+// not there. Both builders come to the same, a folder that can be listed
+// but not entered (where no file of it can even be looked at) among the
+// layouts. As root the builds run as another user, whom that folder's mode
+// shuts out.
+using packtest::PackBuilders;
+TEST_F(PackBuilders, AFileThatCannotBeReadFailsTheBuildAndIsNeverWritten) {
+  struct Layout {
+    const char* what;
+    mode_t mode;  // the folder's
+    bool broken;  // a broken file beside the good A.ext
+    // The build's result, the append's, then the pack ("none": no pack).
+    std::string outcome;
+  } layouts[] = {
+      {"a broken file beside a good one", 0755, true, "0 0: A.EXT 2"},
+      {"a folder that can be listed but not entered", 0600, false, "0 0: none"},
+  };
+  const bool drop = alone::MustDrop();
+  if (drop) {
+    ASSERT_EQ(::chown(dir_.c_str(), alone::kNobody, alone::kNobody), 0);
+  }
+  int row = 0;
+  for (const packtest::Builder& b : packtest::Builders())
+    for (const Layout& l : layouts) {
+      SCOPED_TRACE(std::string(b.what) + ", " + l.what);
+      const std::string folder = "F" + std::to_string(row++);
+      Write(folder + "/" + Named(b, "A.ext"), b.file(2));
+      if (l.broken) Write(folder + "/" + Named(b, "BROKEN.ext"), b.broken);
+      WriteOld("out.pak");
+      if (drop) {
+        ASSERT_EQ(::chown((dir_ + folder).c_str(), alone::kNobody, alone::kNobody), 0);
+      }
+      ASSERT_EQ(::chmod((dir_ + folder).c_str(), l.mode), 0);
+      // Both results come back in one number, the build's in the tens.
+      const alone::Run run = alone::RunAlone(
+          [&] {
+            const int built = b.convert("out.pak", folder.c_str(), 1);
+            return 10 * built + b.append("out.pak", (folder + "/" + Named(b, "MISSING.EXT")).c_str());
+          },
+          drop);
+      ::chmod((dir_ + folder).c_str(), 0755);
+      if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
+      ASSERT_TRUE(run.Finished()) << run.How();
+      EXPECT_EQ(std::to_string(run.result / 10) + " " + Outcome(b, run.result % 10, "out.pak"), Named(b, l.outcome));
+      // A box for the file of the folder that could not be read, one for the missing one.
+      const std::string box = Box(b, "AppendToPack") + "\n";
+      EXPECT_EQ(run.err, box + box);
+    }
 }
 
 }  // namespace
