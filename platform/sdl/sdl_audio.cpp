@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -236,13 +237,22 @@ namespace {
 //
 // The synth reads a SoundFont through a SoundFont reader of our own, whose
 // file callbacks read the file the search holds, whatever name they are
-// handed. It is handed "", the one name no file can have, so that the readers
-// the synth comes with, which it tries on whatever ours refuses, open nothing
-// either. The open callback is told only the name: the file being loaded
+// handed. The open callback is told only the name: the file being loaded
 // waits for it here, one load at a time in the process, under heldLock.
-constexpr char kHeldName[] = "";
 std::mutex heldLock;
 std::FILE* heldFile = nullptr;
+
+// The name a load of the held file is handed: one of its own, at which no
+// file can stand, as /dev/null is no folder. No file, so that the readers
+// the synth comes with, which it tries on whatever ours refuses, open
+// nothing. Its own, because the synth keeps the samples it has read in a
+// cache of the whole process that goes by the name and the file's time
+// (none here): under one name for every load, a second synth was given the
+// first one's samples instead of reading its own file's.
+std::string HeldName() {
+  static std::atomic<unsigned long> loads{0};
+  return "/dev/null/moksela-soundfont-" + std::to_string(++loads);
+}
 
 void* OpenHeld(const char*) { return heldFile && std::fseek(heldFile, 0, SEEK_SET) == 0 ? heldFile : nullptr; }
 
@@ -356,7 +366,7 @@ void MidiSynth::Impl::Load() {
   {
     const GlibHold hold;
     while (search.File()) {
-      const std::string name = search.Dls() ? ProcName(search.File()) : kHeldName;
+      const std::string name = search.Dls() ? ProcName(search.File()) : HeldName();
       if (search.Dls() && name.empty()) {
         search.Refuse("DLS files are read only through /proc, which is not mounted");
         continue;

@@ -195,6 +195,32 @@ std::vector<uint8_t> Head(const std::string& path, size_t bytes) {
   return all;
 }
 
+// The little-endian 32-bit number at `at`.
+uint32_t Le32At(const std::vector<uint8_t>& bytes, size_t at) {
+  uint32_t n = 0;
+  for (size_t i = 4; i-- > 0;) n = n << 8 | bytes[at + i];
+  return n;
+}
+
+// The soundfont at `path` with every byte of its samples (the smpl chunk of
+// its sdta list) zero: the same presets over silence, laid out byte for
+// byte as the original. Empty when it has no such chunk.
+std::vector<uint8_t> Silenced(const std::string& path) {
+  std::vector<uint8_t> font = Head(path, ~size_t{0});
+  const auto is = [&font](size_t at, const char* id) { return std::memcmp(font.data() + at, id, 4) == 0; };
+  for (size_t at = 12; at + 12 <= font.size(); at += 8 + (Le32At(font, at + 4) + 1) / 2 * 2) {
+    if (!is(at, "LIST") || !is(at + 8, "sdta")) continue;
+    const size_t end = std::min(font.size(), at + 8 + Le32At(font, at + 4));
+    for (size_t in = at + 12; in + 8 <= end; in += 8 + (Le32At(font, in + 4) + 1) / 2 * 2) {
+      if (!is(in, "smpl")) continue;
+      std::fill(font.begin() + static_cast<long>(in) + 8,
+                font.begin() + static_cast<long>(std::min<size_t>(end, in + 8 + Le32At(font, in + 4))), 0);
+      return font;
+    }
+  }
+  return {};
+}
+
 // The synth reads the very file that was checked: a pipe put in its place
 // between the look-up and the load (the game loads a fifth of a second after
 // it looked, on another thread) is never opened, where it would hold the
@@ -485,6 +511,38 @@ class Synth : public ::testing::Test {
   plat::Mixer mixer_{44100};
   std::string piece_;
 };
+
+// Each load of a soundfont reads samples of its own: two synths in one
+// process, one over the installed soundfont and one over a copy of it whose
+// samples are all zero, each play what their own file holds, whichever
+// loads first. (The synth's sample cache goes by the name a load is given
+// and the file's time: two loads under one name shared the first one's.)
+TEST_F(Synth, TwoSoundFontsLoadedInOneProcessEachPlayTheirOwnSamples) {
+  const std::string installed = InstalledSoundFont();
+  if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const std::vector<uint8_t> silenced = Silenced(installed);
+  ASSERT_FALSE(silenced.empty()) << installed << " holds no sample chunk";
+  const std::string silent = TempFile(folder_, "silent.sf2", silenced);
+  // How loud the chord sounds through `synth`.
+  const auto loudness = [this](plat::MidiSynth& synth) {
+    mixer_.SetMusicSource(&plat::MidiSynth::RenderInto, &synth);
+    EXPECT_TRUE(synth.Open(piece_) && synth.SeekStart() && synth.Play());
+    const double rms = Rms(Render(0.4));
+    mixer_.SetMusicSource(nullptr, nullptr);
+    return rms;
+  };
+  for (const bool silentFirst : {true, false}) {
+    plat::MidiSynth normal, zeroed;
+    ASSERT_TRUE(normal.Start(44100, plat::FindSoundFont(installed.c_str(), {})));
+    ASSERT_TRUE(zeroed.Start(44100, plat::FindSoundFont(silent.c_str(), {})));
+    // Each loads when it is first needed: here, in the order asked for.
+    ASSERT_TRUE((silentFirst ? zeroed : normal).Started());
+    ASSERT_TRUE((silentFirst ? normal : zeroed).Started());
+    const char* order = silentFirst ? "the zeroed copy loaded first" : "the installed one loaded first";
+    EXPECT_LT(loudness(zeroed), 1.0) << order;
+    EXPECT_GT(loudness(normal), 300.0) << order;
+  }
+}
 
 TEST_F(Synth, APiecePlaysAudiblyAndItsEndIsToldOnce) {
   ASSERT_TRUE(synth_.Open(piece_));

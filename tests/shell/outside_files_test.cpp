@@ -1,8 +1,17 @@
 // Every reader and writer of a file from outside against every shape a
-// folder can take around the name it asks for. They all go through one
-// lookup; this table says what each of them does with each of its outcomes,
-// so that a change to the lookup that alters a caller shows up here, in the
-// cell of that caller.
+// folder can take around the name it asks for: the score file read and
+// saved, the replay file read and saved, a picture, the folder of pictures,
+// a sound, a pack entry, the picture and sound pack builders, a piece of
+// music (the synth's and the headless sequencer's), a setting read and
+// written, the base path, a runner script, the soundfont search and the
+// synth's read of the soundfont it found. The readers all go through one
+// lookup; the writers write the exact name, which the lookup takes before
+// any other spelling, and their rows read back what they wrote. This table
+// says what each caller does with each of the lookup's outcomes, so that a
+// change to the lookup that alters a caller, or a caller that goes around
+// it, shows up here, in the cell of that caller. (The synth's read has tests
+// of its own besides, in tests/platform/midi_synth_test.cpp: the file it
+// reads is the one the search checked, whatever stands at the name later.)
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,6 +213,70 @@ Bytes Piece() {
           0,   0,   0,   13,  0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0,    0xFF, 0x2F, 0};
 }
 
+// A SoundFont the synth loads: one preset over one instrument over one short
+// sample, each list of records closed by the terminal record its reader
+// looks for.
+Bytes LoadableSoundFont() {
+  using soundtest::Chunk, soundtest::Put16, soundtest::Put32;
+  const auto list = [](const char* type, const std::vector<Bytes>& chunks) {
+    Bytes b = soundtest::Riff(chunks, type);
+    std::memcpy(b.data(), "LIST", 4);
+    return b;
+  };
+  // A record: its name in 20 bytes, its 16-bit numbers, then zeros up to
+  // `size` bytes.
+  const auto record = [](const char* name, std::initializer_list<uint32_t> numbers, size_t size) {
+    Bytes b(20, 0);
+    std::memcpy(b.data(), name, std::strlen(name));
+    for (uint32_t n : numbers) Put16(b, n);
+    b.resize(size, 0);
+    return b;
+  };
+  const auto joined = [](std::initializer_list<Bytes> parts) {
+    Bytes b;
+    for (const Bytes& p : parts) b.insert(b.end(), p.begin(), p.end());
+    return b;
+  };
+  constexpr uint32_t kInstrument = 41, kSampleId = 53, kMono = 1;
+  Bytes sample = record("tone", {}, 20);  // frames 0..100, looped over 8..92 at 22050 Hz, middle C
+  for (uint32_t n : {0, 100, 8, 92, 22050}) Put32(sample, n);
+  sample.insert(sample.end(), {60, 0});
+  Put16(sample, 0);
+  Put16(sample, kMono);
+  Bytes samples = soundtest::Samples(100);
+  samples.resize(samples.size() + 2 * 46, 0);  // the silence every sample is followed by
+  const Bytes bag0 = {0, 0, 0, 0}, bag1 = {1, 0, 0, 0}, noModulator(10, 0), end(4, 0);
+  return soundtest::Riff(
+      {list("INFO", {Chunk("ifil", {2, 0, 1, 0})}), list("sdta", {Chunk("smpl", samples)}),
+       list("pdta", {Chunk("phdr", joined({record("piano", {0, 0, 0}, 38), record("EOP", {0, 0, 1}, 38)})),
+                     Chunk("pbag", joined({bag0, bag1})), Chunk("pmod", noModulator),
+                     Chunk("pgen", joined({{kInstrument, 0, 0, 0}, end})),
+                     Chunk("inst", joined({record("tone", {0}, 22), record("EOI", {1}, 22)})),
+                     Chunk("ibag", joined({bag0, bag1})), Chunk("imod", noModulator),
+                     Chunk("igen", joined({{kSampleId, 0, 0, 0}, end})),
+                     Chunk("shdr", joined({sample, record("EOS", {}, 46)}))})},
+      "sfbk");
+}
+
+// A pack builder run on `folder` in a program folder at `root` where a pack
+// holding "old" stands: what it returned and what became of the pack (kept,
+// removed or built). A sound pack built is told by its first entry, which
+// begins with the count of its samples' bytes.
+std::string BuildIn(const std::string& root, int (*convert)(const char*, const char*, int), const char* folder,
+                    bool sounds) {
+  Program program(root);
+  const std::string pack = root + "/out.pak";
+  Put(pack, Text("old"));
+  const std::string result = "returns " + std::to_string(convert("out.pak", folder, 1)) + ", pack ";
+  const std::string held = Held(pack);
+  if (held == "old" || held == "none") return result + (held == "old" ? "kept" : "removed");
+  if (!sounds) return result + "built";
+  std::ifstream in(pack, std::ios::binary);
+  uint8_t size[4] = {};
+  if (!in.read(reinterpret_cast<char*>(size), sizeof size)) return result + "built, with no entry";
+  return result + (size[0] | size[1] | size[2] | size[3] ? "built, its entry with sound" : "built, its entry empty");
+}
+
 // A load through the engine, in a program folder at `root`. (A picture's
 // object 0 is the screen's own, so a load gives 1 or more; a sound's first
 // load gives 0, and a failed one -1.)
@@ -234,6 +307,22 @@ const std::vector<Caller>& Callers() {
          ReplayFileLoad();
          return "bank frame " + std::to_string(replayFrames[0].bankFrame);
        }},
+      // A writer writes the exact name, which the lookup then takes before
+      // any other spelling. What the save says when it fails is its own
+      // business: only that it said something counts here.
+      {.what = "replay save", .dir = "", .name = "Replay.dat", .bytes = Text("3"),
+       .run = [](const std::string&) {
+         replayIndex = 0;
+         replayFrames[0].bankFrame = 5;
+         testing::internal::CaptureStderr();
+         ReplayFileSave();
+         const bool told = !testing::internal::GetCapturedStderr().empty();
+         replayIndex = 0;
+         replayFrames[0].bankFrame = 0;
+         ReplayFileLoad();
+         return "Replay.dat holds " + Held("Replay.dat") + (told ? ", the save told why" : "") + ", read back " +
+                std::to_string(replayFrames[0].bankFrame);
+       }},
       {.what = "picture", .dir = "IMAGE", .name = "SZAK.BMP", .bytes = Picture(),
        .run = [](const std::string& root) {
          return LoadIn(root, [] { return zuDraw::LoadObject("IMAGE/SZAK.BMP", 1) > 0; });
@@ -256,15 +345,13 @@ const std::vector<Caller>& Callers() {
            return zuDraw::LoadPack("A.BMP", 1) > 0;
          });
        }},
-      {.what = "pack builder", .dir = "", .name = "PICS", .folder = true, .inside = {{"A.BMP", Picture()}},
-       .run = [](const std::string& root) {
-         Program program(root);
-         Put(root + "/out.pak", Text("old"));
-         const int result = zuDraw::Convert("out.pak", "PICS", 1);
-         const std::string pack = Held(root + "/out.pak");
-         const char* kept = pack == "old" ? "kept" : pack == "none" ? "removed" : "built";
-         return "returns " + std::to_string(result) + ", pack " + kept;
-       }},
+      {.what = "picture-pack builder", .dir = "", .name = "PICS", .folder = true, .inside = {{"A.BMP", Picture()}},
+       .run = [](const std::string& root) { return BuildIn(root, zuDraw::Convert, "PICS", false); }},
+      // The entry is read under the name the builder makes of it (upper
+      // case), which only the lookup finds as it stands (lower case).
+      {.what = "sound-pack builder", .dir = "", .name = "SNDS", .folder = true,
+       .inside = {{"shot.wav", soundtest::GoodWav()}},
+       .run = [](const std::string& root) { return BuildIn(root, zuSound::Convert, "SNDS", true); }},
       // Open says nothing of a piece it could read, and names one it could not.
       {.what = "MIDI piece", .dir = "MIDI", .name = "LUVA1.MID", .bytes = Piece(),
        .run = [](const std::string& root) {
@@ -275,10 +362,34 @@ const std::vector<Caller>& Callers() {
          std::fputs(said.c_str(), stderr);
          return std::string(said.empty() ? "read" : "not read");
        }},
+      // The headless sequencer opens the piece the engine names, and says
+      // nothing of one it could not.
+      {.what = "MIDI piece, headless", .dir = "MIDI", .name = "LUVA1.MID", .bytes = Piece(),
+       .run = [](const std::string& root) {
+         Program program(root);
+         zuSound::PlayMidi("MIDI/LUVA1.MID", 1);
+         return std::string(program.backend.MidiIsOpen() ? "open" : "not open");
+       }},
       {.what = "setting", .dir = "", .name = "Scroll.ini", .bytes = Text("7"),
        .run = [](const std::string& root) {
          Program program(root);
          return "value " + std::to_string(zuSystem::ReadSetting("Scroll.ini"));
+       }},
+      // A writer writes the exact name, which the lookup then takes before
+      // any other spelling: what it wrote is what is read back. (This one
+      // writes through a link at the name, into the file the link leads to.)
+      {.what = "setting writer", .dir = "", .name = "Scroll.ini", .bytes = Text("7"),
+       .run = [](const std::string& root) {
+         Program program(root);
+         zuSystem::WriteSetting("Scroll.ini", 1);
+         return "Scroll.ini holds " + Held("Scroll.ini") + ", read back " +
+                std::to_string(zuSystem::ReadSetting("Scroll.ini"));
+       }},
+      {.what = "base path", .dir = "", .name = "Base.txt", .bytes = Text("/srv/games\n"),
+       .run = [](const std::string& root) {
+         Program program(root);
+         zuSystem::ReadBasePath("Base.txt");
+         return std::string(zuSystem::basePath[0] ? "base path " + std::string(zuSystem::basePath) : "no base path");
        }},
       {.what = "runner script", .dir = "SCRIPTS", .name = "Run.txt", .bytes = Text("5 press 13\n30 press 79\n"),
        .run = [](const std::string& root) {
@@ -296,6 +407,17 @@ const std::vector<Caller>& Callers() {
          const plat::SoundFontSearch search(path.c_str(), {});
          if (!search.File()) std::fputs(search.Said().c_str(), stderr);
          return std::string(search.File() ? "found" : "not found");
+       }},
+      // The synth reads the soundfont the search found and holds open, on a
+      // thread of its own some time later: by then nothing need stand at
+      // the name, and here nothing does.
+      {.what = "synth's soundfont", .dir = "SF", .name = "Font.sf2", .bytes = LoadableSoundFont(),
+       .run = [](const std::string& root) {
+         plat::SoundFontSearch search = plat::FindSoundFont((root + "/SF/Font.sf2").c_str(), {});
+         if (search.File()) ::unlink(search.Name().c_str());
+         plat::MidiSynth synth;
+         synth.Start(44100, std::move(search));
+         return std::string(synth.Started() ? "loaded" : "not loaded");
        }},
   };
   return callers;
@@ -345,6 +467,8 @@ const std::vector<std::vector<std::string>> kExpected = {
   {"SCORE/score.dat holds 9000", "SCORE/score.dat holds 90000", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / ambiguous", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / unlookable", "SCORE/score.dat holds 90000", "SCORE/score.dat holds none / not a file", "SCORE/score.dat holds none / unlisted"},
   // replay
   {"bank frame 0",           "bank frame 3",            "bank frame 3",            "bank frame 0 / ambiguous",                  "bank frame 3",            "bank frame 0 / unlookable",                  "-",                       "bank frame 0 / not a file",                 "bank frame 0 / unlisted"},
+  // replay save
+  {"Replay.dat holds 5, read back 5", "Replay.dat holds 5, read back 5", "Replay.dat holds 5, read back 5", "Replay.dat holds 5, read back 5", "Replay.dat holds 5, read back 5", "Replay.dat holds 5, read back 5", "-",           "Replay.dat holds none, the save told why, read back 0 / not a file", "Replay.dat holds 5, read back 5"},
   // picture
   kLoads,
   // folder of pictures
@@ -353,16 +477,26 @@ const std::vector<std::vector<std::string>> kExpected = {
   kLoads,
   // pack read
   kLoads,
-  // pack builder
+  // picture-pack builder
   {"returns 1, pack removed", "returns 1, pack built",  "returns 1, pack built",   "returns 0, pack kept",                      "returns 1, pack built",   "returns 0, pack kept",                       "returns 1, pack built",   "returns 1, pack removed",                   "returns 0, pack kept"},
+  // sound-pack builder
+  {"returns 1, pack removed", "returns 1, pack built, its entry with sound", "returns 1, pack built, its entry with sound", "returns 0, pack kept", "returns 1, pack built, its entry with sound", "returns 0, pack kept", "returns 1, pack built, its entry with sound", "returns 1, pack removed", "returns 0, pack kept"},
   // MIDI piece
   {"not read / missing",     "read",                    "read",                    "not read / ambiguous",                      "read",                    "not read / unlookable",                      "read",                    "not read / not a file",                     "not read / unlisted"},
+  // MIDI piece, headless
+  {"not open",               "open",                    "open",                    "not open",                                  "open",                    "not open",                                   "open",                    "not open",                                  "not open"},
   // setting
   {"value 0",                "value 7",                 "value 7",                 "value 0",                                   "value 7",                 "value 0",                                    "-",                       "value 0",                                   "value 0"},
+  // setting writer
+  {"Scroll.ini holds 1, read back 1", "Scroll.ini holds 1, read back 1", "Scroll.ini holds 1, read back 1", "Scroll.ini holds 1, read back 1", "Scroll.ini holds none, read back 1", "Scroll.ini holds 1, read back 1", "-",        "Scroll.ini holds none, read back 0",        "Scroll.ini holds 1, read back 1"},
+  // base path
+  {"no base path",           "base path /srv/games",    "base path /srv/games",    "no base path",                              "base path /srv/games",    "no base path",                               "-",                       "no base path",                              "no base path"},
   // runner script
   {"not read / missing",     "2 commands",              "2 commands",              "not read / ambiguous",                      "2 commands",              "not read / unlookable",                      "2 commands",              "not read / not a file",                     "not read / unlisted"},
   // soundfont
   {"not found / missing",    "found",                   "found",                   "not found / ambiguous",                     "found",                   "not found / unlookable",                     "found",                   "not found / not a file",                    "not found / unlisted"},
+  // synth's soundfont
+  {"not loaded / missing",   "loaded",                  "loaded",                  "not loaded / ambiguous",                    "loaded",                  "not loaded / unlookable",                    "loaded",                  "not loaded / not a file",                   "not loaded / unlisted"},
 };
 // clang-format on
 
