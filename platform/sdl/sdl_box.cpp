@@ -209,6 +209,39 @@ namespace {
 // game runs on.
 constexpr size_t kBoxColumns = 76;
 
+// While one of our boxes is up the game holds no input, so that the box can
+// always be answered with the mouse. On X11 a box is another client's
+// window (SDL shows it from a forked child over a connection of its own),
+// and the game's confinement of the pointer is a pointer grab, which would
+// send every click to the game's window instead. The confinement, and a
+// keyboard grab or the relative mouse mode should the game ever take them,
+// are let go before the box is shown and put back as the game had them once
+// it is gone, on every way out (a box not shown, or ended by a close
+// request, too).
+class InputLetGo {
+ public:
+  explicit InputLetGo(SDL_Window* window)
+      : window_(window),
+        mouse_(window && SDL_GetWindowMouseGrab(window)),
+        keyboard_(window && SDL_GetWindowKeyboardGrab(window)),
+        relative_(SDL_GetRelativeMouseMode()) {
+    if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
+    if (keyboard_) SDL_SetWindowKeyboardGrab(window_, SDL_FALSE);
+    if (mouse_) SDL_SetWindowMouseGrab(window_, SDL_FALSE);
+  }
+  ~InputLetGo() {
+    if (mouse_) SDL_SetWindowMouseGrab(window_, SDL_TRUE);
+    if (keyboard_) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+    if (relative_) SDL_SetRelativeMouseMode(SDL_TRUE);
+  }
+  InputLetGo(const InputLetGo&) = delete;
+  InputLetGo& operator=(const InputLetGo&) = delete;
+
+ private:
+  SDL_Window* window_;
+  bool mouse_, keyboard_, relative_;
+};
+
 // The text goes to the terminal first, whole, whether or not a box can be
 // shown (a desktop without the helper SDL needs for one gives none, and
 // after a close request none is shown). The box gets its lines wrapped:
@@ -220,6 +253,7 @@ bool ShowBox(SDL_Window* parent, uint32_t kind, const char* caption, const char*
   if (closeAsked) return false;
   const std::string wrapped = WrapBoxText(text, kBoxColumns);
   const SDL_MessageBoxData box = {kind, parent, caption, wrapped.c_str(), count, buttons, nullptr};
+  const InputLetGo letGo(parent);
   boxUp = 1;
   const bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
   boxUp = 0;
