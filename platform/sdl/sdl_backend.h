@@ -2,10 +2,8 @@
 // buffer scaled to fit with its aspect kept, SDL input, audio and timing.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 
@@ -22,12 +20,6 @@ int VirtualKeyFromSdl(int sdlKeycode);
 // becomes: its virtual key, as a system-key event for Alt combinations, Alt
 // itself and F10. False for a key without a virtual-key number.
 bool KeyEventFromSdl(int sdlKeycode, int sdlMod, bool down, int repeat, Event& e);
-
-// A message box's text with its lines wrapped to at most `columns` columns
-// (a character of the East Asian wide ranges takes two): at a space after a
-// word, the spaces there dropped, else where the width ends (a long path),
-// never inside a UTF-8 character. The text's own line breaks stay.
-std::string WrapBoxText(std::string_view text, size_t columns);
 
 // Where the single-copy lock `name` lives: in the user's runtime folder
 // when runtimeDir names one (XDG_RUNTIME_DIR), else in /tmp, the user's id

@@ -7,55 +7,12 @@
 # may be left to click it: its text goes to the error stream only. The box
 # comes from a copy of the program's folder with one picture missing, which
 # is said in a line and a box, and the game goes on.
-set -u
 bin=$1
-fail() { echo "FAIL: $*"; exit 1; }
-command -v Xvfb >/dev/null || fail "no Xvfb to show a box on (scripts/setup installs it)"
-export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-# The system's video and audio libraries keep allocations past exit that are
-# not ours; our own code is leak-checked by the headless tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-tmp=$(mktemp -d)
-xserver=
-pid=
-# Whatever is left running is ended: the program, its box's child, the
-# X server.
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    pkill -KILL -P "$pid"
-    kill -KILL "$pid"
-  fi
-  [ -z "$xserver" ] || kill "$xserver" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-cd "$tmp" || exit 1
-export XDG_RUNTIME_DIR="$tmp"
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
 
-# The server takes a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xerr" &
-xserver=$!
-for _ in $(seq 1 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "the X server did not start: $(cat "$tmp/xerr")"
-DISPLAY=":$(cat "$tmp/display")"
-export DISPLAY
-
-# The program's folder: the program and all it reads (every folder and
-# every file that is not a program), less one picture loaded at the start.
-dir=$(dirname "$bin")
-game="$tmp/game"
-mkdir "$game"
-cp "$bin" "$game/"
-for f in "$dir"/*; do
-  if [ -d "$f" ] || [ ! -x "$f" ]; then cp -RL "$f" "$game/"; fi
-done
+# Less one picture loaded at the start.
 rm "$game/IMAGE/HAHEN.BMP" || fail "no IMAGE/HAHEN.BMP beside $bin to leave out"
-prog="$game/$(basename "$bin")"
 
 # Starts the program with the record 123456 stored and waits until its box
 # is up: its line on the error stream and the child SDL shows it in (30
@@ -64,8 +21,7 @@ start_with_box() {
   rm -rf SCORE
   mkdir SCORE
   echo 123456 >SCORE/score.dat
-  "$prog" >"$tmp/out" 2>"$tmp/err" &
-  pid=$!
+  start_program
   local _
   for _ in $(seq 1 150); do
     grep -q '^\[エラー発生\] ' "$tmp/err" && pgrep -P "$pid" >/dev/null && break

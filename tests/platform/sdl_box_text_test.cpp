@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_box.h"
 
 namespace {
 
