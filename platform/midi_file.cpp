@@ -48,23 +48,37 @@ struct Track {
 // length ends, or where the last event read ends if that is farther. An event
 // running past the end of the file makes the player play the whole piece as
 // silence. An event it does not know (a system message other than an
-// exclusive one, data with no status before it, a number of five bytes) it
-// turns the piece down for with a line of its own, which the game passes on:
-// the reading stops there, and the notes before it count.
+// exclusive one or a meta event, the F7 escape among them, data with no
+// status before it, a number of five bytes) it turns the piece down for with
+// a line of its own, which the game passes on: the reading stops there, and
+// the notes before it count.
 Track ReadTrack(const uint8_t* file, size_t size, size_t at, uint32_t length) {
   const size_t stated = at + length;
   const Track cut = {.cut = true};
   Track track;
-  uint8_t running = 0;  // the status that data bytes without one of their own take
+  // The status that data bytes without one of their own take: that of the
+  // last channel message, system-exclusive or meta event.
+  uint8_t running = 0;
   uint32_t value;
   while (at < stated) {
     const Number delta = ReadNumber(file, size, at, value);  // the event's delta time
     if (delta == Number::TooLong) break;
     if (delta == Number::PastTheEnd || at >= size) return cut;
-    uint8_t status = file[at++];
-    if (status == 0xFF || status == 0xF0 || status == 0xF7) {
-      // A meta event (with its type byte) or a system exclusive message,
-      // skipped by its length.
+    uint8_t status = file[at];
+    if (status & 0x80) {
+      ++at;
+    } else if (running) {
+      status = running;  // the byte is the first of the event's own
+    } else {
+      break;
+    }
+    running = status;
+    if (status == 0xFF || status == 0xF0) {
+      // A meta event (with its type byte) or a system-exclusive message,
+      // skipped by its length. Data after one is another of its kind: after
+      // a meta event its first byte is the type ("2F 00" ends the track),
+      // after a system-exclusive one it begins the length; either may claim
+      // bytes past the end of the file.
       uint8_t type = 0;
       if (status == 0xFF) {
         if (at >= size) return cut;
@@ -77,15 +91,7 @@ Track ReadTrack(const uint8_t* file, size_t size, size_t at, uint32_t length) {
       if (type == 0x2F) break;  // the end of the track
       continue;
     }
-    if (status & 0x80) {
-      if (status >= 0xF0) break;
-      running = status;
-    } else if (running) {
-      status = running;
-      --at;  // the byte was the first of the data
-    } else {
-      break;
-    }
+    if (status >= 0xF0) break;
     const uint8_t kind = status & 0xF0;
     const size_t data = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
     if (data > size - at) return cut;

@@ -812,6 +812,20 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
   const std::vector<uint8_t> unended(chord.begin(), chord.end() - 4);
   // A note, then a text event claiming 20 bytes where the file holds 5.
   const std::vector<uint8_t> textCut = {0x00, 0x90, 60, 100, 0x00, 0xFF, 0x01, 20, 'm', 'o', 'k', 's', 'e'};
+  // Running status after a system-exclusive or a meta event: the piano, a
+  // silent note-on (setting the running status to a note-on), the event, and
+  // then a data byte with no status before it. The player takes the data as
+  // another event of the same kind: after a meta event, the first byte is a
+  // type and the next the length; after a system-exclusive one, the first
+  // byte begins the length.
+  const auto afterEvent = [](const std::vector<uint8_t>& event, const std::vector<uint8_t>& then) {
+    return Smf(1, {Chunk("MTrk", Then(Then({0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0, 0x00}, event), then))});
+  };
+  const std::vector<uint8_t> sysex = {0xF0, 0x01, 0xF7}, text = {0xFF, 0x01, 0x01, 'm'}, escape = {0xF7, 0x01, 0x01};
+  // A note on, held half a second, and the end of the track.
+  const std::vector<uint8_t> note = {0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+  // A note on under the running status, held half a second, and the end.
+  const std::vector<uint8_t> runningNote(note.begin() + 2, note.end());
   // The player keeps its place in a file in a signed 32-bit number; a lone
   // track's bytes begin 22 bytes in.
   constexpr uint32_t kFarthest = 0x7fffffff - 22;
@@ -889,6 +903,26 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
                              Silence, "SMPTE timing (the player counts only ticks a beat)"},
       {"smpte_0x8000.mid",   UnderHeader({0, 0, 0, 1, 0x80, 0x00}),
                              Silence, "SMPTE timing (the player counts only ticks a beat)"},
+      // Data after a system-exclusive event is another one, its first byte the
+      // start of the length: "3C" claims 60 bytes.
+      {"sysex_run.mid",      afterEvent(sysex, Then({0x00, 0x02, 0xAA, 0xBB}, note)),         Sound, ""},
+      {"sysex_run_60.mid",   afterEvent(sysex, Then({0x00}, runningNote)),
+                             Silence, "a track runs past the end of the file"},
+      // Data after a meta event is another meta event of that type: "3C 00" is
+      // empty, "3C 64" claims 100 bytes, "2F 00" ends the track.
+      {"meta_run_empty.mid", afterEvent(text, Then({0x00, 0x3C, 0x00}, note)),                Sound, ""},
+      {"meta_run_100.mid",   afterEvent(text, Then(Then({0x00, 0x3C, 0x64}, std::vector<uint8_t>(100)), note)),
+                             Sound, ""},
+      {"meta_run_cut.mid",   afterEvent(text, Then({0x00}, runningNote)),
+                             Silence, "a track runs past the end of the file"},
+      // The same after a note that sounds: the whole piece is silent.
+      {"meta_run_late.mid",  Smf(1, {Chunk("MTrk", Then({0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x00, 0xFF, 0x51,
+                                                         0x03, 0x07, 0xA1, 0x20}, Then({0x00}, runningNote)))}),
+                             Silence, "a track runs past the end of the file"},
+      {"meta_run_end.mid",   afterEvent(text, Then({0x00, 0x2F, 0x00}, note)),                Silence, "no notes"},
+      // An escape (F7) the player does not know: it turns the piece down with a
+      // line of its own, and the notes after it are never played.
+      {"escape.mid",         afterEvent(escape, note),                                        Silence, "no notes"},
       // clang-format on
   };
   for (const auto& row : rows) {
