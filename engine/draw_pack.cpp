@@ -163,11 +163,6 @@ int FromPack(const char* where, const char* name, int object, int memoryKind) {
   return target;
 }
 
-void PutU16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
 // The pack's 15-bit value of a picture pixel: black stays 0, any other
 // colour that reduces to 0 becomes 1 so that it stays opaque.
 uint16_t ToPackPixel(plat::ColorRef c) {
@@ -183,10 +178,10 @@ bool PictureEntry(const std::string& path, const char* name, std::vector<uint8_t
   if (!plat::LoadBmpFileColours(path, picture) || picture.width > 0xFFFF || picture.height > 0xFFFF) return false;
   entry.clear();
   entry.reserve(4 + std::strlen(name) + 1 + picture.pixels.size() * 2);
-  PutU16(entry, static_cast<uint32_t>(picture.width));
-  PutU16(entry, static_cast<uint32_t>(picture.height));
-  entry.insert(entry.end(), name, name + std::strlen(name) + 1);
-  for (plat::ColorRef c : picture.pixels) PutU16(entry, ToPackPixel(c));
+  zuPack::PutU16(entry, static_cast<uint32_t>(picture.width));
+  zuPack::PutU16(entry, static_cast<uint32_t>(picture.height));
+  zuPack::PutName(entry, name);
+  for (plat::ColorRef c : picture.pixels) zuPack::PutU16(entry, ToPackPixel(c));
   return true;
 }
 

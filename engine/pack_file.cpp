@@ -11,6 +11,20 @@
 
 namespace zuPack {
 
+void PutU16(std::vector<uint8_t>& entry, uint32_t v) {
+  entry.push_back(static_cast<uint8_t>(v));
+  entry.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void PutU32(std::vector<uint8_t>& entry, uint32_t v) {
+  PutU16(entry, v);
+  PutU16(entry, v >> 16);
+}
+
+void PutName(std::vector<uint8_t>& entry, const char* name) {
+  entry.insert(entry.end(), name, name + std::strlen(name) + 1);
+}
+
 bool AppendWhole(const std::string& path, const std::vector<uint8_t>& entry) {
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) return false;

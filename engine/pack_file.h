@@ -87,6 +87,12 @@ class PackFile {
   uint64_t at_ = 0;
 };
 
+// The writers' side of PackFile's reads, onto an entry being made: numbers
+// least significant byte first, and a name with its terminating 0.
+void PutU16(std::vector<uint8_t>& entry, uint32_t v);
+void PutU32(std::vector<uint8_t>& entry, uint32_t v);
+void PutName(std::vector<uint8_t>& entry, const char* name);
+
 // Appends one entry whole to the file at path (created when missing); when
 // the write fails the file is cut back to its old end, so a pack never ends
 // in half an entry. False when it could not be opened or written.

@@ -152,12 +152,9 @@ bool SoundEntry(const std::string& path, const char* name, std::vector<uint8_t>&
   std::vector<uint8_t> format, data;
   if (ReadWave(path.c_str(), format, nullptr, data, nullptr) != 0) return false;
   entry.clear();
-  auto put32 = [&entry](uint32_t v) {
-    for (int i = 0; i < 4; ++i) entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  put32(static_cast<uint32_t>(data.size()));
-  entry.insert(entry.end(), name, name + std::strlen(name) + 1);
-  put32(static_cast<uint32_t>(format.size()));
+  zuPack::PutU32(entry, static_cast<uint32_t>(data.size()));
+  zuPack::PutName(entry, name);
+  zuPack::PutU32(entry, static_cast<uint32_t>(format.size()));
   entry.insert(entry.end(), format.begin(), format.end());
   entry.insert(entry.end(), data.begin(), data.end());
   return true;

@@ -781,12 +781,6 @@ std::vector<uint8_t> UnderHeader(const std::vector<uint8_t>& header, uint32_t cl
   return Joined({Chunk("MThd", header, claims), Chunk("MTrk", ChordTrack(480))});
 }
 
-// The bytes one after another.
-std::vector<uint8_t> Then(std::vector<uint8_t> first, const std::vector<uint8_t>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 // A track of these events whose length claims `by` bytes more than it holds
 // (fewer, below 0).
 std::vector<uint8_t> Claiming(const std::vector<uint8_t>& events, int64_t by) {
@@ -819,7 +813,7 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
   // type and the next the length; after a system-exclusive one, the first
   // byte begins the length.
   const auto afterEvent = [](const std::vector<uint8_t>& event, const std::vector<uint8_t>& then) {
-    return Smf(1, {Chunk("MTrk", Then(Then({0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0, 0x00}, event), then))});
+    return Smf(1, {Chunk("MTrk", Joined({{0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0, 0x00}, event, then}))});
   };
   const std::vector<uint8_t> sysex = {0xF0, 0x01, 0xF7}, text = {0xFF, 0x01, 0x01, 'm'}, escape = {0xF7, 0x01, 0x01};
   // A note on, held half a second, and the end of the track.
@@ -867,7 +861,7 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
                              Silence, "a track runs past the end of the file"},
       {"text_cut.mid",       Smf(1, {Chunk("MTrk", textCut)}),
                              Silence, "a track runs past the end of the file"},
-      {"after_end.mid",      Smf(1, {Chunk("MTrk", Then(tempo, chord))}),                      Silence, "no notes"},
+      {"after_end.mid",      Smf(1, {Chunk("MTrk", Joined({tempo, chord}))}),                  Silence, "no notes"},
       // An event begun inside the stated length is read whole, and none after it.
       {"first_short.mid",    Smf(2, {Claiming(chord, -1), Chunk("MTrk", tempo)}),              Sound, ""},
       {"first_shorter.mid",  Smf(2, {Claiming(chord, -4), Chunk("MTrk", tempo)}),
@@ -877,7 +871,7 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
       // Every track the header counts is read, and nothing after the last.
       {"one_of_two.mid",     Smf(2, {Chunk("MTrk", chord)}),
                              Silence, "fewer tracks than the header counts"},
-      {"head_cut.mid",       Then(Smf(2, {Chunk("MTrk", chord)}), {'M', 'T', 'r', 'k', 0, 0, 0}),
+      {"head_cut.mid",       Joined({Smf(2, {Chunk("MTrk", chord)}), {'M', 'T', 'r', 'k', 0, 0, 0}}),
                              Silence, "fewer tracks than the header counts"},
       {"empty_second.mid",   Smf(2, {Chunk("MTrk", chord), Chunk("MTrk", {})}),                Sound, ""},
       {"uncounted.mid",      Smf(0, {Chunk("MTrk", chord)}),                                   Silence, "no notes"},
@@ -905,21 +899,21 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
                              Silence, "SMPTE timing (the player counts only ticks a beat)"},
       // Data after a system-exclusive event is another one, its first byte the
       // start of the length: "3C" claims 60 bytes.
-      {"sysex_run.mid",      afterEvent(sysex, Then({0x00, 0x02, 0xAA, 0xBB}, note)),         Sound, ""},
-      {"sysex_run_60.mid",   afterEvent(sysex, Then({0x00}, runningNote)),
+      {"sysex_run.mid",      afterEvent(sysex, Joined({{0x00, 0x02, 0xAA, 0xBB}, note})),      Sound, ""},
+      {"sysex_run_60.mid",   afterEvent(sysex, Joined({{0x00}, runningNote})),
                              Silence, "a track runs past the end of the file"},
       // Data after a meta event is another meta event of that type: "3C 00" is
       // empty, "3C 64" claims 100 bytes, "2F 00" ends the track.
-      {"meta_run_empty.mid", afterEvent(text, Then({0x00, 0x3C, 0x00}, note)),                Sound, ""},
-      {"meta_run_100.mid",   afterEvent(text, Then(Then({0x00, 0x3C, 0x64}, std::vector<uint8_t>(100)), note)),
+      {"meta_run_empty.mid", afterEvent(text, Joined({{0x00, 0x3C, 0x00}, note})),             Sound, ""},
+      {"meta_run_100.mid",   afterEvent(text, Joined({{0x00, 0x3C, 0x64}, std::vector<uint8_t>(100), note})),
                              Sound, ""},
-      {"meta_run_cut.mid",   afterEvent(text, Then({0x00}, runningNote)),
+      {"meta_run_cut.mid",   afterEvent(text, Joined({{0x00}, runningNote})),
                              Silence, "a track runs past the end of the file"},
       // The same after a note that sounds: the whole piece is silent.
-      {"meta_run_late.mid",  Smf(1, {Chunk("MTrk", Then({0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x00, 0xFF, 0x51,
-                                                         0x03, 0x07, 0xA1, 0x20}, Then({0x00}, runningNote)))}),
+      {"meta_run_late.mid",  Smf(1, {Chunk("MTrk", Joined({{0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x00, 0xFF, 0x51,
+                                                           0x03, 0x07, 0xA1, 0x20}, {0x00}, runningNote}))}),
                              Silence, "a track runs past the end of the file"},
-      {"meta_run_end.mid",   afterEvent(text, Then({0x00, 0x2F, 0x00}, note)),                Silence, "no notes"},
+      {"meta_run_end.mid",   afterEvent(text, Joined({{0x00, 0x2F, 0x00}, note})),             Silence, "no notes"},
       // An escape (F7) the player does not know: it turns the piece down with a
       // line of its own, and the notes after it are never played.
       {"escape.mid",         afterEvent(escape, note),                                        Silence, "no notes"},
