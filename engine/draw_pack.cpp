@@ -29,7 +29,7 @@ namespace {
 constexpr int kBlitTries = 10;
 
 const char* const kNoPack = "パックファイル名が指定されていません";
-const char* const kNoEntry = "BMPファイルを読み込めません";
+constexpr const char* kNoEntry = "BMPファイルを読み込めません";
 const char* const kNameTooLong = "ファイル名またはリソース名が長すぎます";
 const char* const kCopyFailed = "サーフェース間で展開できません";
 

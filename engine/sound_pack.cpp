@@ -27,7 +27,7 @@ std::string packPath;
 namespace {
 
 const char* const kNoPack = "パックファイル名が指定されていません";
-const char* const kNoEntry = "WAVEファイルを読み込めません";
+constexpr const char* kNoEntry = "WAVEファイルを読み込めません";
 const char* const kNameTooLong = "ファイル名が長すぎます";
 const char* const kTooMany = "オブジェクト数が多過ぎます";
 const char* const kNoBuffer = "サウンドバッファが生成できません";
