@@ -71,11 +71,17 @@ bool SyncFolder(const char* folder) {
 // file of its own beside the records, and goes with a copy that dies.
 //
 // A save takes a moment, so a lock still held after kFolderLockWaitSeconds
-// is not another copy saving: a copy hung in its save, stopped in a
-// debugger, or another program that took the lock and keeps it. Waiting on
-// would hold the quit for ever (a blocking flock goes on through the close
-// signals) until the game is killed and its record lost; the save says so
-// and goes on unlocked, as where no lock can be had.
+// is a copy stalled in its save (a slow disk, a debugger) or another program
+// that took the lock and keeps it. Waiting on would hold the quit for ever (a
+// blocking flock goes on through the close signals) until the game is killed.
+// Saving on without the lock would reopen the race the lock closes, and
+// worse: the holder may be between writing its temporary file and renaming
+// it, and a save past the lock would remove that file and put its own value
+// in place, a lower record kept and the holder told its save failed. So the
+// save gives up and writes nothing, saying why, as a database refuses a write
+// it cannot lock (D8): the stored record is never touched while another
+// holds the lock. Only a folder that cannot be locked at all is saved into
+// unlocked (see Take).
 class FolderLock {
  public:
   explicit FolderLock(const char* folder) { Take(folder); }
@@ -84,7 +90,8 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Takes the lock on `folder`, letting go of one held before; it waits for
-  // another copy to finish its save, for kFolderLockWaitSeconds at most.
+  // another copy to finish its save, for kFolderLockWaitSeconds at most, and
+  // then fails, naming the folder.
   void Take(const char* folder);
   const char* Folder() const { return folder_; }
   // No folder stands at the name: the caller may make one and take again.
@@ -132,9 +139,8 @@ void FolderLock::Take(const char* folder) {
   while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && (errno == EINTR || errno == EWOULDBLOCK)) {
     if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline) {
       Release();
-      std::fprintf(stderr,
-                   "The folder %s is still locked by another program after %d seconds; saving without the lock.\n",
-                   InFull(folder).c_str(), kFolderLockWaitSeconds);
+      failed_ = "the folder " + InFull(folder) + " is still locked by another program after " +
+                std::to_string(kFolderLockWaitSeconds) + " seconds";
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -160,11 +166,21 @@ struct Written {
   std::string failed;
 };
 
+// How a save's temporary file is made to last: ::fsync, but for tests.
+SaveSyncCall saveSync = nullptr;
+
 // Writes `size` bytes to `path` in the folder `held` locks, so that the old
 // file is either kept whole or replaced whole: a temporary file in the same
 // folder, every write checked, then renamed over the old one and the folder
-// synced. The temporary name is fixed: under the lock, no other copy is
-// writing it.
+// synced. Nothing is written when the lock refused the save (another
+// program still held it after the wait, or it failed for a reason we do not
+// know). The temporary name is fixed: under the lock no other copy is
+// writing it, and no save touches it while another holds the lock. Only
+// where the folder cannot be locked at all does a save go on unlocked, and
+// there two copies saving at that very moment may still remove each other's
+// temporary file, one of them then saying its save failed; so may one that
+// cannot lock the folder beside one that can (two users with different
+// rights to it).
 Written WriteWhole(const FolderLock& held, const char* path, const char* bytes, size_t size) {
   if (!held.Failed().empty()) return {false, held.Failed()};
   const std::string tmp = std::string(path) + ".tmp";
@@ -185,7 +201,8 @@ Written WriteWhole(const FolderLock& held, const char* path, const char* bytes, 
     else if (n == 0 || errno != EINTR)
       failed = Failure("cannot write " + shownTmp, n == 0 ? EIO : errno);
   }
-  if (failed.empty() && ::fsync(fd) != 0) failed = Failure("cannot write " + shownTmp, errno);
+  const SaveSyncCall sync = saveSync ? saveSync : ::fsync;
+  if (failed.empty() && sync(fd) != 0) failed = Failure("cannot write " + shownTmp, errno);
   if (::close(fd) != 0 && failed.empty()) failed = Failure("cannot write " + shownTmp, errno);
   if (failed.empty() && ::rename(tmp.c_str(), path) != 0)
     failed = Failure("cannot rename " + shownTmp + " to " + InFull(path), errno);
@@ -265,6 +282,8 @@ void Warn(const std::string& text) {
 }
 
 }  // namespace
+
+void SetSaveSyncForTest(SaveSyncCall call) { saveSync = call; }
 
 long long LeadingNumber(const char* text, int length) {
   int i = 0;

@@ -158,12 +158,16 @@ grep -q '^pass=2 score=0 sceneState=1$' "$tmp/out" || fail "no trace line"
 grep -q '^event pass=0 scene 0 -> 1 direct$' "$tmp/out" || fail "no scene event: $(cat "$tmp/out")"
 
 # Closed while another program holds the lock on SCORE and never lets go:
-# the save waits only so long, says so in one line naming the folder in
-# full, and keeps the record; the program ends (status 1, as any quit of
-# the game's own does in the runner) instead of waiting for ever. The lock
-# is the shell's own, on its descriptor 9, which the runner does not get.
+# the save waits only so long, then writes nothing, as a database refuses a
+# write it cannot lock, and says so in one line (the box's, in the runner)
+# naming the folder in full; the stored record is left as it was, byte for
+# byte. The program ends (status 1, as any quit of the game's own does in
+# the runner) instead of waiting for ever. The lock is the shell's own, on
+# its descriptor 9, which the runner does not get.
 mkdir -p "$tmp/held/SCORE"
 held=$(cd "$tmp/held" && pwd -P)
+{ printf 700; head -c 252 /dev/zero; } >"$held/SCORE/score.dat"
+cp "$held/SCORE/score.dat" "$tmp/record"
 printf '2 set hiScore 4321\n3 close\n' >"$tmp/close.txt"
 exec 9<"$held/SCORE"
 flock -x -n 9 || fail "the test could not lock $held/SCORE"
@@ -172,9 +176,10 @@ expect_status 1 timeout 20 "$bin" --workdir "$held" --script "$tmp/close.txt" --
 took=$(($(date +%s) - start))
 exec 9<&-
 [ "$took" -le 6 ] || fail "the close with the folder locked took $took s"
-[ "$(cat "$tmp/err")" = "The folder $held/SCORE is still locked by another program after 3 seconds; saving without the lock." ] ||
+[ "$(cat "$tmp/err")" = "[Mok Sela] The high score could not be saved: the folder $held/SCORE is still locked by another program after 3 seconds." ] ||
   fail "the lock held by another program was not said in one line: $(cat "$tmp/err")"
-[ "$(tr -d '\0' <"$held/SCORE/score.dat")" = 4321 ] || fail "the record was not saved past the held lock"
+cmp -s "$held/SCORE/score.dat" "$tmp/record" || fail "the record was touched past the held lock: $(tr -d '\0' <"$held/SCORE/score.dat")"
+[ "$(ls -A "$held/SCORE")" = score.dat ] || fail "the save left something beside the record: $(ls -A "$held/SCORE")"
 
 # Same options and script: the same bytes.
 "$bin" --script "$tmp/s.txt" --trace 1 --events >"$tmp/a" 2>&1

@@ -557,26 +557,39 @@ class LockHolder {
   bool holding_ = false;
 };
 
+// The words of a save of `what` that found `folder` locked by another
+// program for the whole of its wait.
+std::string StillLocked(const std::string& what, const char* folder) {
+  return what + " could not be saved: the folder " + Here(folder) + " is still locked by another program after " +
+         std::to_string(kFolderLockWaitSeconds) + " seconds.\n";
+}
+
 // A folder whose lock another program holds and never lets go (a copy of
 // the game hung in its save, a backup tool): the save waits for it only so
-// long, says so in one line naming the folder, and then saves unlocked, as
-// where no lock can be had, rather than holding the quit for ever, through
-// termination signals, until the game is killed and the record lost.
+// long, rather than holding the quit for ever, through termination signals,
+// until the game is killed. Then it writes nothing, as a database refuses a
+// write it cannot lock, and says so in one line naming the folder; the
+// stored file is left as it was.
 TEST_F(ScoreFiles, ASaveWaitsForAHeldLockOnlySoLong) {
   struct Case {
     const char* what;
     const char* folder;  // the folder the save locks
     void (*save)(int);
     int value;
+    const char* file;  // the file the save writes, planted holding `held`
+    std::string held;
     std::string after;  // Listing(folder) once the run has saved
+    std::string said;
   };
   const Case cases[] = {
-      {"the high score", "SCORE", SaveHiScore, 4321, "score.dat: 4321/255"},
-      {"the replay", ".", SaveReplay, 5, "Replay.dat: 5/64999; SCORE: folder"},
+      {"the high score", "SCORE", SaveHiScore, 4321, "SCORE/score.dat", "500" + std::string(252, '\0'),
+       "score.dat: 500/255", StillLocked("The high score", "SCORE")},
+      {"the replay", ".", SaveReplay, 5, "Replay.dat", "2", "Replay.dat: 2/1; SCORE: folder",
+       StillLocked("The replay", ".")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(::mkdir("SCORE", 0755), 0);
+    WriteFile(c.file, c.held);
     const LockHolder holder(c.folder);
     ASSERT_TRUE(holder.Holding());
     const auto start = std::chrono::steady_clock::now();
@@ -589,9 +602,126 @@ TEST_F(ScoreFiles, ASaveWaitsForAHeldLockOnlySoLong) {
     EXPECT_TRUE(run.Finished()) << run.How() << " after " << took << " s; " << run.err;
     EXPECT_GE(took, kFolderLockWaitSeconds - 0.1) << "it did not wait for the holder";
     EXPECT_LT(took, kFolderLockWaitSeconds + 2.0);
-    EXPECT_EQ(run.err, "The folder " + Here(c.folder) + " is still locked by another program after " +
-                           std::to_string(kFolderLockWaitSeconds) + " seconds; saving without the lock.\n");
+    EXPECT_EQ(run.err, c.said);
     EXPECT_EQ(Listing(c.folder), c.after);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+  }
+}
+
+// Where the copy stalled in its save (below) signals that it is there, and
+// waits to be let go on.
+int stallInside = -1, stallGo = -1;
+
+// A copy of the game in the middle of its save, holding the folder's lock:
+// its temporary file is written, and its sync does not come back (a slow
+// disk) until Finish. A process of its own, with its own error stream.
+class StalledSave {
+ public:
+  StalledSave(void (*save)(int), int value) {
+    int inside[2], go[2], err[2];
+    if (::pipe(inside) != 0 || ::pipe(go) != 0 || ::pipe(err) != 0) return;
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::alarm(60);  // gone by itself should the case never let it go on
+      ::dup2(err[1], 2);
+      ::close(err[0]);
+      ::close(err[1]);
+      ::close(inside[0]);
+      ::close(go[1]);
+      stallInside = inside[1];
+      stallGo = go[0];
+      SetSaveSyncForTest([](int fd) {
+        char byte = 1;
+        (void)!::write(stallInside, &byte, 1);
+        while (::read(stallGo, &byte, 1) < 0 && errno == EINTR) {
+        }
+        return ::fsync(fd);
+      });
+      save(value);
+      ::_exit(0);
+    }
+    ::close(inside[1]);
+    ::close(go[0]);
+    ::close(err[1]);
+    go_ = go[1];
+    err_ = err[0];
+    char byte = 0;
+    stalled_ = pid_ > 0 && ::read(inside[0], &byte, 1) == 1;
+    ::close(inside[0]);
+  }
+  ~StalledSave() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    Finish();
+  }
+  StalledSave(const StalledSave&) = delete;
+  StalledSave& operator=(const StalledSave&) = delete;
+  // Whether the copy is inside its save, the lock held.
+  bool Stalled() const { return stalled_; }
+  // Lets the save go on, and tells how it ended.
+  alone::Run Finish() {
+    alone::Run run;
+    if (go_ >= 0) {
+      const char byte = 1;
+      (void)!::write(go_, &byte, 1);
+      ::close(go_);
+      go_ = -1;
+    }
+    if (err_ >= 0) {
+      char chunk[512];
+      for (ssize_t n; (n = ::read(err_, chunk, sizeof chunk)) > 0;) run.err.append(chunk, static_cast<size_t>(n));
+      ::close(err_);
+      err_ = -1;
+    }
+    if (pid_ > 0) ::waitpid(pid_, &run.status, 0);
+    pid_ = -1;
+    return run;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1, err_ = -1;
+  bool stalled_ = false;
+};
+
+// A copy that holds the folder's lock and stalls inside its save (its sync
+// held up, as on a slow disk) while another copy saves: the other waits for
+// the lock only so long and then writes nothing, saying why; it never
+// removes the holder's temporary file nor puts its own value in place. The
+// holder's record stands, and the holder is told of no failure.
+TEST_F(ScoreFiles, ASaveNeverWritesWhileAnotherHoldsTheLock) {
+  struct Case {
+    const char* what;
+    const char* folder;  // the folder both saves lock
+    void (*save)(int);
+    int holders, other;  // the values the holder and the other copy save
+    const char* file;    // the file both save, planted holding `held`
+    std::string held;
+    std::string after;  // Listing(folder) once both have saved
+    std::string said;   // by the other copy
+  };
+  const Case cases[] = {
+      {"the high score", "SCORE", SaveHiScore, 900000, 4321, "SCORE/score.dat", "500" + std::string(252, '\0'),
+       "score.dat: 900000/255", StillLocked("The high score", "SCORE")},
+      {"the replay", ".", SaveReplay, 3, 5, "Replay.dat", "2", "Replay.dat: 3/64999; SCORE: folder",
+       StillLocked("The replay", ".")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(c.file, c.held);
+    StalledSave holder(c.save, c.holders);
+    ASSERT_TRUE(holder.Stalled());
+    const alone::Run other = alone::RunAlone([&c] {
+      ::alarm(kFolderLockWaitSeconds + 5);
+      c.save(c.other);
+      return 0;
+    });
+    const alone::Run held = holder.Finish();
+    EXPECT_TRUE(other.Finished()) << other.How() << "; " << other.err;
+    ASSERT_TRUE(held.Finished()) << held.How() << "; " << held.err;
+    EXPECT_EQ(Listing(c.folder), c.after);
+    EXPECT_EQ(held.err, "") << "the holder was told its save failed";
+    EXPECT_EQ(other.err, c.said);
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   }
 }
