@@ -6,7 +6,7 @@
 // and a load that fails at any step gives back every slot it took, so the
 // object table is left as it was. The builder reads each picture through the
 // BMP decoder in full colour; a picture that cannot be read is reported and
-// never written, and an entry is appended whole or not at all.
+// never written, and a build that fails leaves the old pack as it was.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -30,7 +30,7 @@ constexpr int kBlitTries = 10;
 
 const char* const kNoPack = "パックファイル名が指定されていません";
 constexpr const char* kNoEntry = "BMPファイルを読み込めません";
-const char* const kNameTooLong = "ファイル名またはリソース名が長すぎます";
+constexpr const char* kNameTooLong = "ファイル名またはリソース名が長すぎます";
 const char* const kCopyFailed = "サーフェース間で展開できません";
 
 // The entry's head once found, the file standing at its first pixel.
@@ -190,6 +190,8 @@ constexpr zuPack::Builder kPictures = {.extension = ".bmp",
                                        .convert = "zuDraw::Convert",
                                        .append = "zuDraw::AppendToPack",
                                        .unreadable = kNoEntry,
+                                       .nameTooLong = kNameTooLong,
+                                       .longestName = kMaxObjectName,
                                        .makeEntry = PictureEntry};
 
 }  // namespace

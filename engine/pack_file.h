@@ -116,25 +116,32 @@ struct Builder {
   const char* kind;       // what the error stream calls them
   const char* convert;    // its functions, as its error boxes name them
   const char* append;
-  const char* unreadable;  // the error box's text
+  const char* unreadable;   // the error box's text
+  const char* nameTooLong;  // the box's text for a name no load can ask for
+  size_t longestName;       // the longest name a load asks for (an object's name)
   // The entry for the file at `path` (a full path, taken as spelled) under
   // the name `name`; false when the file cannot be read.
   bool (*makeEntry)(const std::string& path, const char* name, std::vector<uint8_t>& entry);
 };
 
 // A builder's AppendToPack: the file at program folder + path, under the
-// base name of path as given. 1, or 0 when the file could not be read
-// (error box, nothing written) or the pack could not be written.
+// base name of path as given. 1, or 0 when that name is longer than a load
+// can ask for or the file could not be read (the error box, nothing
+// written), or the pack could not be written.
 int AppendFile(const Builder& builder, const char* packName, const char* path);
 
-// The pack builders' folder walk: lists program folder + folder, deletes
-// program folder + packName when asked, then appends every file of the
-// folder ending in the builder's extension, read as listed, under its name
-// upper-cased (the loader finds it in any letter case). 1, or 0 when an
-// append failed. A folder that is refused, ambiguous or whose listing
-// fails, or that holds two such files whose names differ only in letter
-// case, gives 0 before anything is deleted; a missing one gives an empty
-// walk.
+// The pack builders' folder walk: lists program folder + folder, then packs
+// every file of it ending in the builder's extension, read as listed, under
+// its name upper-cased (the loader finds it in any letter case), into a new
+// pack made beside program folder + packName: a fresh one with deleteFirst,
+// otherwise the old pack's bytes and the entries after them. The new pack
+// takes the old one's place once whole. 1, or 0 with the old pack as it
+// was: when the folder is refused, ambiguous or its listing fails, when it
+// holds two such files whose names differ only in letter case or one whose
+// name is longer than a load can ask for (these before anything is
+// written), when a file cannot be read, or when the new pack cannot be
+// written. A missing folder, or one holding no such file, gives 1, the old
+// pack deleted when asked.
 int ConvertFolder(const Builder& builder, const char* packName, const char* folder, int deleteFirst);
 
 }  // namespace zuPack

@@ -28,7 +28,7 @@ namespace {
 
 const char* const kNoPack = "パックファイル名が指定されていません";
 constexpr const char* kNoEntry = "WAVEファイルを読み込めません";
-const char* const kNameTooLong = "ファイル名が長すぎます";
+constexpr const char* kNameTooLong = "ファイル名が長すぎます";
 const char* const kTooMany = "オブジェクト数が多過ぎます";
 const char* const kNoBuffer = "サウンドバッファが生成できません";
 const char* const kCannotStream = "ストリーミング再生できません";
@@ -165,6 +165,8 @@ constexpr zuPack::Builder kSounds = {.extension = ".wav",
                                      .convert = "zuSound::Convert",
                                      .append = "zuSound::AppendToPack",
                                      .unreadable = kNoEntry,
+                                     .nameTooLong = kNameTooLong,
+                                     .longestName = kNameLength,
                                      .makeEntry = SoundEntry};
 
 // The chunk the stream reads while playing is kept here, so that a refill

@@ -243,15 +243,20 @@ TEST_F(PackTest, AFolderNotListedWholeLeavesTheOldPack) {
   }
 }
 
+// A picture that cannot be read fails the build, which leaves the old pack
+// as it was rather than one of A.BMP alone; an append of a picture that is
+// not there writes nothing either.
 TEST_F(PackTest, APictureThatCannotBeReadIsNeverWritten) {
   WriteFile("PICS/A.BMP", drawtest::Bmp24(2, 1, a_));
   WriteFile("PICS/BROKEN.BMP", {'B', 'M', 1, 2, 3});
+  const Bytes old = {'o', 'l', 'd'};
+  WriteFile("p.pak", old);
   const auto table = Table();
   EXPECT_EQ(zuDraw::Convert("p.pak", "PICS", 1), 0);
   EXPECT_TRUE(Reported("zuDraw::AppendToPack : BMPファイルを読み込めません"));
-  EXPECT_EQ(ReadFile("p.pak").size(), 14u);  // only A.BMP
+  EXPECT_EQ(ReadFile("p.pak"), old);
   EXPECT_EQ(zuDraw::AppendToPack("p.pak", "PICS/MISSING.BMP"), 0);
-  EXPECT_EQ(ReadFile("p.pak").size(), 14u);
+  EXPECT_EQ(ReadFile("p.pak"), old);
   EXPECT_EQ(Table(), table);
   EXPECT_TRUE(zuDraw::objects[0].surface);
 }

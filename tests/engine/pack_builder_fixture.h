@@ -1,13 +1,14 @@
 // The two pack builders (pictures and sounds) as rows of one table, so that
 // a test of the folder walk they share holds both to the same outcome: what
 // each packs, a file it packs whose entry tells which file it came from, a
-// file of its kind it cannot read, its error boxes, and a reading of the
-// pack it writes entry by entry.
+// file of its kind it cannot read, its error boxes, a reading of the pack it
+// writes entry by entry, and a load of every entry.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -97,8 +98,34 @@ struct Builder {
   Bytes broken;          // a file of its kind it cannot read
   const char* space;     // its namespace, which starts its error boxes
   const char* unreadable;
+  const char* nameTooLong;           // the box's text for a name no load can ask for
   std::string (*entry)(Walk& pack);  // the next entry of its pack, as "NAME n"
+  // Whether every entry `names` of the pack at program folder + `pack` loads.
+  // It sets up the screen or the sound device and leaves them so: it runs
+  // in a process of its own.
+  bool (*loads)(plat::HeadlessBackend& backend, const char* pack, const std::vector<std::string>& names);
 };
+
+inline bool PicturesLoad(plat::HeadlessBackend& backend, const char* pack, const std::vector<std::string>& names) {
+  backend.OpenWindow("test", 640, 480);
+  zuSystem::StartUp();
+  zuDraw::SetColorDepth(16, 0, 0);
+  if (!zuDraw::Screen(640, 480, 2)) return false;
+  zuDraw::SetPackFile(pack);
+  for (const std::string& name : names)
+    if (zuDraw::LoadPack(name.c_str(), 1) <= 0) return false;
+  return true;
+}
+
+inline bool SoundsLoad(plat::HeadlessBackend& backend, const char* pack, const std::vector<std::string>& names) {
+  backend.EnableAudio(true);
+  zuSound::Init();
+  zuSound::ResetTable();
+  zuSound::SetPackFile(pack);
+  for (const std::string& name : names)
+    if (zuSound::LoadPack(name.c_str(), 1) < 0) return false;
+  return true;
+}
 
 // Files the builders pack: a picture n pixels wide, a sound of 200 sample
 // bytes for each n.
@@ -115,7 +142,9 @@ inline const std::vector<Builder>& Builders() {
        .broken = {'B', 'M', 1, 2, 3},
        .space = "zuDraw",
        .unreadable = "BMPファイルを読み込めません",
-       .entry = PictureEntry},
+       .nameTooLong = "ファイル名またはリソース名が長すぎます",
+       .entry = PictureEntry,
+       .loads = PicturesLoad},
       {.what = "sound",
        .ext = "wav",
        .convert = zuSound::Convert,
@@ -124,7 +153,9 @@ inline const std::vector<Builder>& Builders() {
        .broken = {'R', 'I', 'F', 'F', 1, 2},
        .space = "zuSound",
        .unreadable = "WAVEファイルを読み込めません",
-       .entry = SoundEntry},
+       .nameTooLong = "ファイル名が長すぎます",
+       .entry = SoundEntry,
+       .loads = SoundsLoad},
   };
   return builders;
 }
@@ -147,9 +178,10 @@ inline std::string Named(const Builder& b, const std::string& text) {
 
 // The line of the headless error box `where` of builder b, as the error
 // stream shows it.
-inline std::string Box(const Builder& b, const char* where) {
-  return std::string("[エラー発生] ") + b.space + "::" + where + " : " + b.unreadable;
+inline std::string Box(const Builder& b, const char* where, const char* text) {
+  return std::string("[エラー発生] ") + b.space + "::" + where + " : " + text;
 }
+inline std::string Box(const Builder& b, const char* where) { return Box(b, where, b.unreadable); }
 
 // A program folder on the headless platform, with nothing more set up: the
 // builders need no screen and no sound device.
@@ -176,6 +208,18 @@ class PackBuilders : public ::testing::Test {
     return Entries(bytes, b.entry);
   }
   void WriteOld(const std::string& name) { Write(name, kOld); }
+  Bytes Read(const std::string& name) {
+    std::ifstream in(dir_ + name, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), {});
+  }
+  // The names in the program folder, to see that a build leaves no file of
+  // its own behind.
+  std::vector<std::string> Listing() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   // A build's result and what its pack then holds: "0: old", "1: A.BMP 2, B.BMP 3".
   std::string Outcome(const Builder& b, int result, const std::string& pack) {
     std::string out = std::to_string(result) + ":";

@@ -2,10 +2,14 @@
 // sounds loaded by name, streams refilled chunk by chunk across their loop
 // point and to their end, and crafted packs refused with the sound table as
 // it was.
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -325,55 +329,168 @@ TEST_F(SoundPack, AStreamWhosePackHasGoneReportsAtItsRefillAndPlaysOn) {
   EXPECT_TRUE(plat::mixer().Playing(zuSound::objects[n].buffers[0]));
 }
 
-// A file a builder cannot read fails the build with its box and leaves no
-// entry behind, not even an empty one; nor does an append of a file that is
-// not there. Both builders come to the same, a folder that can be listed
-// but not entered (where no file of it can even be looked at) among the
-// layouts. As root the builds run as another user, whom that folder's mode
-// shuts out.
+// The listing of a folder that loses the file `listedThenGone` once it has
+// been listed to its end: a file removed between the listing and its read.
+std::string listedThenGone;
+dirent* LosesAFileOnceListed(void* dir) {
+  dirent* e = ::readdir(static_cast<DIR*>(dir));
+  if (!e && !listedThenGone.empty()) {
+    const int error = errno;
+    ::unlink(listedThenGone.c_str());
+    listedThenGone.clear();
+    errno = error;
+  }
+  return e;
+}
+
+// A build that fails, for whatever cause, returns 0 and leaves the old pack
+// byte for byte as it was, with deleteFirst 1 or 0, and no file of its own
+// beside it: the new pack is made beside the old one and takes its place
+// only when whole. A file that cannot be read (damaged, a FIFO, a folder at
+// its name, one shut to the reader, one gone since the listing, any in a
+// folder that can be listed but not entered) fails it with its box. So does
+// a name longer than a load can ask for (30 bytes; a sound entry's longer
+// than 127 would also break the reader's walk for every entry after it),
+// after the line that names the file, before anything is written. A write
+// that fails (here past the file size limit) says so by the 0 alone. A
+// build that returns 1 makes a pack whose every entry loads: a name of 30
+// bytes, and with deleteFirst 0 the old pack's entry before the new ones.
+// Every case is the bad file after a good A.ext, whose entry a build that
+// wrote as it went has made by then. As root the builds run as another user,
+// whom a file's or a folder's mode shuts out.
 using packtest::PackBuilders;
-TEST_F(PackBuilders, AFileThatCannotBeReadFailsTheBuildAndIsNeverWritten) {
-  struct Layout {
+TEST_F(PackBuilders, AFailedBuildKeepsTheOldPackAndABuiltOneLoadsWhole) {
+  enum Bad { kNothing, kDamaged, kFifo, kFolder, kShut, kGone, kUnentered, kLong, kOverLong, kWriteFails };
+  const std::string name30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ.ext", name31 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1.ext";
+  const std::string name128 = std::string(124, 'L') + ".ext";
+  const struct Case {
     const char* what;
-    mode_t mode;  // the folder's
-    bool broken;  // a broken file beside the good A.ext
-    // The build's result, the append's, then the pack ("none": no pack).
-    std::string outcome;
-  } layouts[] = {
-      {"a broken file beside a good one", 0755, true, "0 0: A.EXT 2"},
-      {"a folder that can be listed but not entered", 0600, false, "0 0: none"},
+    Bad bad;
+  } cases[] = {
+      {"nothing bad", kNothing},
+      {"a damaged file", kDamaged},
+      {"a FIFO", kFifo},
+      {"a folder at the name", kFolder},
+      {"a file of mode 000", kShut},
+      {"a file removed after the listing", kGone},
+      {"a folder that can be listed but not entered", kUnentered},
+      {"a name of 31 bytes", kLong},
+      {"a name of 128 bytes", kOverLong},
+      {"a write past the file size limit", kWriteFails},
   };
   const bool drop = alone::MustDrop();
   if (drop) {
     ASSERT_EQ(::chown(dir_.c_str(), alone::kNobody, alone::kNobody), 0);
   }
   int row = 0;
-  for (const packtest::Builder& b : packtest::Builders())
-    for (const Layout& l : layouts) {
-      SCOPED_TRACE(std::string(b.what) + ", " + l.what);
-      const std::string folder = "F" + std::to_string(row++);
-      Write(folder + "/" + Named(b, "A.ext"), b.file(2));
-      if (l.broken) Write(folder + "/" + Named(b, "BROKEN.ext"), b.broken);
-      WriteOld("out.pak");
-      if (drop) {
-        ASSERT_EQ(::chown((dir_ + folder).c_str(), alone::kNobody, alone::kNobody), 0);
+  for (const packtest::Builder& b : packtest::Builders()) {
+    // The old pack: a pack of one entry, OLD.EXT 1.
+    Write(Named(b, "OLD/OLD.ext"), b.file(1));
+    ASSERT_EQ(b.convert("old.pak", "OLD", 1), 1);
+    const Bytes old = Read("old.pak");
+    ASSERT_EQ(Entries(old, b.entry), std::vector<std::string>{Named(b, "OLD.EXT 1")});
+    for (const Case& c : cases)
+      for (const int deleteFirst : {1, 0}) {
+        SCOPED_TRACE(std::string(b.what) + ", " + c.what + ", deleteFirst " + std::to_string(deleteFirst));
+        const std::string folder = "F" + std::to_string(row++);
+        const std::string in = dir_ + folder + "/";
+        Write(folder + "/" + Named(b, "A.ext"), b.file(2));
+        // The second file, the bad one but where nothing is bad.
+        const std::string badName = Named(b, c.bad == kNothing    ? name30
+                                             : c.bad == kLong     ? name31
+                                             : c.bad == kOverLong ? name128
+                                                                  : "B.ext");
+        const std::string bad = in + badName;
+        switch (c.bad) {
+          case kDamaged:
+            Write(folder + "/" + badName, b.broken);
+            break;
+          case kFifo:
+            ASSERT_EQ(::mkfifo(bad.c_str(), 0644), 0);
+            break;
+          case kFolder:
+            std::filesystem::create_directory(bad);
+            break;
+          case kWriteFails:
+            Write(folder + "/" + badName, b.file(1000));
+            break;
+          default:
+            Write(folder + "/" + badName, b.file(3));
+            break;
+        }
+        if (c.bad == kShut) {
+          ASSERT_EQ(::chmod(bad.c_str(), 0), 0);
+        }
+        // The folder the build itself removes a file from, or one its mode
+        // shuts, is the builder's own.
+        if (drop && (c.bad == kGone || c.bad == kUnentered)) {
+          ASSERT_EQ(::chown((dir_ + folder).c_str(), alone::kNobody, alone::kNobody), 0);
+        }
+        if (c.bad == kUnentered) {
+          ASSERT_EQ(::chmod((dir_ + folder).c_str(), 0600), 0);
+        }
+        Write("out.pak", old);
+        const std::vector<std::string> before = Listing();
+        const alone::Run run = alone::RunAlone(
+            [&] {
+              if (c.bad == kGone) {
+                listedThenGone = bad;
+                plat::SetReadDirForTest(LosesAFileOnceListed);
+              }
+              if (c.bad == kWriteFails) {
+                // Far more than the old pack and A.ext, far less than B.ext.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{1024, 1024};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+              }
+              return b.convert("out.pak", folder.c_str(), deleteFirst);
+            },
+            drop);
+        ::chmod((dir_ + folder).c_str(), 0755);
+        if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
+        ASSERT_TRUE(run.Finished()) << run.How();
+        EXPECT_EQ(Listing(), before) << "a file of the build's own left behind";
+        const Bytes now = Read("out.pak");
+        if (c.bad != kNothing) {
+          EXPECT_EQ(run.result, 0);
+          EXPECT_TRUE(now == old) << "the old pack changed: " << ::testing::PrintToString(Entries(now, b.entry));
+          const std::string said =
+              c.bad == kLong || c.bad == kOverLong
+                  ? std::string(b.what) + ": cannot load " + bad + ": its name is " + std::to_string(badName.size()) +
+                        " bytes long, longer than the 30 a load can ask for\n" + Box(b, "Convert", b.nameTooLong) + "\n"
+              : c.bad == kWriteFails ? ""
+                                     : Box(b, "AppendToPack") + "\n";
+          EXPECT_EQ(run.err, said);
+          continue;
+        }
+        // Built: every entry there and every one loading.
+        EXPECT_EQ(run.result, 1);
+        EXPECT_EQ(run.err, "");
+        std::vector<std::string> want = {Named(b, "A.EXT 2"), Named(b, "ABCDEFGHIJKLMNOPQRSTUVWXYZ.EXT 3")};
+        if (!deleteFirst) want.insert(want.begin(), Named(b, "OLD.EXT 1"));
+        const std::vector<std::string> entries = Entries(now, b.entry);
+        ASSERT_EQ(entries, want);
+        std::vector<std::string> names;
+        for (const std::string& e : entries) names.push_back(e.substr(0, e.rfind(' ')));
+        const alone::Run load = alone::RunAlone([&] { return b.loads(backend_, "out.pak", names) ? 1 : 0; });
+        ASSERT_TRUE(load.Finished()) << load.How();
+        EXPECT_EQ(load.result, 1) << load.err;
       }
-      ASSERT_EQ(::chmod((dir_ + folder).c_str(), l.mode), 0);
-      // Both results come back in one number, the build's in the tens.
-      const alone::Run run = alone::RunAlone(
-          [&] {
-            const int built = b.convert("out.pak", folder.c_str(), 1);
-            return 10 * built + b.append("out.pak", (folder + "/" + Named(b, "MISSING.EXT")).c_str());
-          },
-          drop);
-      ::chmod((dir_ + folder).c_str(), 0755);
-      if (run.CouldNotDrop()) GTEST_SKIP() << "cannot become uid " << alone::kNobody << " to be shut out";
-      ASSERT_TRUE(run.Finished()) << run.How();
-      EXPECT_EQ(std::to_string(run.result / 10) + " " + Outcome(b, run.result % 10, "out.pak"), Named(b, l.outcome));
-      // A box for the file of the folder that could not be read, one for the missing one.
-      const std::string box = Box(b, "AppendToPack") + "\n";
-      EXPECT_EQ(run.err, box + box);
-    }
+  }
+}
+
+// An append of a file that is not there fails with its box and writes
+// nothing.
+TEST_F(PackBuilders, AnAppendOfAFileThatIsNotThereWritesNothing) {
+  for (const packtest::Builder& b : packtest::Builders()) {
+    SCOPED_TRACE(b.what);
+    WriteOld("out.pak");
+    int result = -1;
+    const auto said = loadtest::StderrLines([&] { result = b.append("out.pak", Named(b, "F/MISSING.EXT").c_str()); });
+    EXPECT_EQ(Outcome(b, result, "out.pak"), "0: old");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], Box(b, "AppendToPack"));
+  }
 }
 
 }  // namespace
