@@ -1,6 +1,6 @@
 // The real sequencer without a device: the soundfont lookup, a short piece
 // rendered through the synth into a mixer with its end noticed once, pieces
-// that cannot be read, and what the synth says about a malformed one.
+// that cannot be read, and what the synth says about a piece it plays.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "tests/run_alone.h"
 #include "tools/headless/harness.h"
+#include "tools/midi-differential/bare_player.h"
 
 namespace {
 
@@ -473,15 +475,12 @@ std::vector<uint8_t> Chord(int ticks) { return Smf(1, {Chunk("MTrk", ChordTrack(
 // A conductor's track: a tempo of 120 beats a minute and its end, no notes.
 std::vector<uint8_t> TempoTrack() { return {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00}; }
 
-// A piece whose second track is looked for past a chunk that is no track
-// and gives a length that the reader takes as a step back past the start of
-// the file: the player fails to read it again on every block it renders.
-// (Its first track has notes: a piece with none is refused before the
-// player sees it.)
-// A piece that passes the check (a note starts it) but holds an event the
-// player does not know after the note, which it says each time it fails.
-std::vector<uint8_t> Malformed() {
-  return Smf(1, {Chunk("MTrk", {0x00, 0x90, 60, 100, 0x00, 0xF4, 1, 2, 0x00, 0xFF, 0x2F, 0x00})});
+// A piece the check passes and the player plays, speaking of it as it
+// goes: a bank the soundfont does not hold, which the synth says it
+// substitutes, each time the piece is played, before a short note.
+std::vector<uint8_t> Warned() {
+  return Smf(1, {Chunk("MTrk", {0x00, 0xB0, 0x00, 0x05, 0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0x00,
+                                0xFF, 0x2F, 0x00})});
 }
 
 double Rms(const std::vector<int16_t>& s) {
@@ -632,7 +631,11 @@ TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
     std::string why;  // "" for a piece that is not refused
   } cases[] = {
       {"header.mid", Smf(1, {}), "fewer tracks than the header counts"},
-      {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}), "a track's length runs past 2 GiB"},
+      {"endless.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0xffffffff)}),
+       "no notes (a track stating a length of 2 GiB or more holds nothing for the player)"},
+      {"too_far.mid", Smf(1, {Chunk("MTrk", ChordTrack(480), 0x7fffffff)}), "a track's length runs past 2 GiB"},
+      {"escape.mid", Smf(1, {Chunk("MTrk", {0x00, 0x90, 60, 100, 0x00, 0xF7, 0x01, 0x01})}),
+       "an event the player does not know (F7)"},
       {"hushed.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", hushed)}), "no notes"},
       {"uncounted.mid", Smf(0, {Chunk("MTrk", ChordTrack(480))}), "no notes"},
       {"long_header.mid", Joined({Chunk("MThd", {0, 0, 0, 1, 0x01, 0xE0, 0}), Chunk("MTrk", ChordTrack(480))}),
@@ -661,99 +664,6 @@ TEST(MidiPiece, APieceThePlayerWouldNotPlayIsRefusedWithItsNameAndWhy) {
     }
   }
 }
-
-// Sets `function` to FluidSynth's own function of that name, reached through
-// the running program, which brought the library in for the game's synth;
-// false when it is not there.
-template <class Function>
-bool Fluid(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
-  return function != nullptr;
-}
-
-// The installed player with nothing of the game's before it: handed a
-// piece's bytes as the game hands them, with the installed soundfont and the
-// game's sample clock and gain, and no check. What it renders of a piece is
-// what the check is held to. Reverb and chorus are off and each piece's
-// voices are cut and drained after it, so nothing of one piece is heard in
-// the next.
-class BarePlayer {
- public:
-  explicit BarePlayer(const std::string& soundFont) {
-    if (!Fluid(newSettings_, "new_fluid_settings") || !Fluid(setNumber_, "fluid_settings_setnum") ||
-        !Fluid(setText_, "fluid_settings_setstr") || !Fluid(setInteger_, "fluid_settings_setint") ||
-        !Fluid(newSynth_, "new_fluid_synth") || !Fluid(loadFont_, "fluid_synth_sfload") ||
-        !Fluid(newPlayer_, "new_fluid_player") || !Fluid(addBytes_, "fluid_player_add_mem") ||
-        !Fluid(play_, "fluid_player_play") || !Fluid(stop_, "fluid_player_stop") ||
-        !Fluid(deletePlayer_, "delete_fluid_player") || !Fluid(write_, "fluid_synth_write_float") ||
-        !Fluid(soundsOff_, "fluid_synth_all_sounds_off") || !Fluid(deleteSynth_, "delete_fluid_synth") ||
-        !Fluid(deleteSettings_, "delete_fluid_settings"))
-      return;
-    settings_ = newSettings_();
-    setNumber_(settings_, "synth.sample-rate", kRate);
-    setText_(settings_, "player.timing-source", "sample");
-    setNumber_(settings_, "synth.gain", 0.5);
-    setInteger_(settings_, "synth.reverb.active", 0);
-    setInteger_(settings_, "synth.chorus.active", 0);
-    synth_ = newSynth_(settings_);
-    if (synth_ && loadFont_(synth_, soundFont.c_str(), 1) < 0) {
-      deleteSynth_(synth_);
-      synth_ = nullptr;
-    }
-  }
-  ~BarePlayer() {
-    if (synth_) deleteSynth_(synth_);
-    if (settings_) deleteSettings_(settings_);
-  }
-  BarePlayer(const BarePlayer&) = delete;
-  BarePlayer& operator=(const BarePlayer&) = delete;
-
-  bool Ready() const { return synth_ != nullptr; }
-
-  // The root mean square (on the scale of 16-bit samples) of the first
-  // `seconds` the player renders of the bytes; `said` gets what it printed.
-  double Rendered(const std::vector<uint8_t>& bytes, double seconds, std::string& said) {
-    testing::internal::CaptureStderr();
-    void* player = newPlayer_(synth_);
-    std::vector<float> out(2 * static_cast<size_t>(seconds * kRate));
-    if (player && addBytes_(player, bytes.data(), bytes.size()) == 0 && play_(player) == 0) Write(out);
-    if (player) {
-      stop_(player);
-      deletePlayer_(player);
-    }
-    soundsOff_(synth_, -1);
-    std::vector<float> drain(2 * kRate / 20);
-    Write(drain);
-    said = testing::internal::GetCapturedStderr();
-    double sum = 0;
-    for (float v : out) sum += double(v) * v;
-    return 32767 * std::sqrt(sum / static_cast<double>(out.size()));
-  }
-
- private:
-  static constexpr int kRate = 44100;
-  void Write(std::vector<float>& stereo) {
-    write_(synth_, static_cast<int>(stereo.size() / 2), stereo.data(), 0, 2, stereo.data(), 1, 2);
-  }
-
-  void* (*newSettings_)() = nullptr;
-  int (*setNumber_)(void*, const char*, double) = nullptr;
-  int (*setText_)(void*, const char*, const char*) = nullptr;
-  int (*setInteger_)(void*, const char*, int) = nullptr;
-  void* (*newSynth_)(void*) = nullptr;
-  int (*loadFont_)(void*, const char*, int) = nullptr;
-  void* (*newPlayer_)(void*) = nullptr;
-  int (*addBytes_)(void*, const void*, size_t) = nullptr;
-  int (*play_)(void*) = nullptr;
-  int (*stop_)(void*) = nullptr;
-  void (*deletePlayer_)(void*) = nullptr;
-  int (*write_)(void*, int, void*, int, int, void*, int, int) = nullptr;
-  int (*soundsOff_)(void*, int) = nullptr;
-  void (*deleteSynth_)(void*) = nullptr;
-  void (*deleteSettings_)(void*) = nullptr;
-  void* settings_ = nullptr;
-  void* synth_ = nullptr;
-};
 
 // The game's piece of that name, as the build wrote it beside the program.
 std::vector<uint8_t> GamePiece(const std::string& name) {
@@ -788,19 +698,20 @@ std::vector<uint8_t> Claiming(const std::vector<uint8_t>& events, int64_t by) {
 }
 
 // The check passes a piece exactly when the installed player makes sound of
-// it: each row is rendered through the player, with nothing of the game's
-// before it, and what it renders (sound, or silence, said or not) must be
-// the row's; the check's verdict must be the row's too, "" for a piece that
-// sounds and a reason for one that does not. The game's own pieces are rows,
-// and so is stage 1's with a last track that claims two bytes more than the
-// file holds, which the player plays all the same.
+// it: each row is rendered through the bare player (the one the differential,
+// tools/midi-differential, holds the check to over mutated pieces) until the
+// player is done, and what it renders (sound, or silence, said or not) must
+// be the row's; the check's verdict must be the row's too, "" for a piece
+// that sounds and a reason for one that does not. The game's own pieces are
+// rows, and so is stage 1's with a last track that claims two bytes more
+// than the file holds, which the player plays all the same. Each class of
+// piece the differential found the two disagreeing on is a row.
 TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
   const std::string installed = InstalledSoundFont();
   if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
-  BarePlayer player(installed);
+  bare::BarePlayer player(installed);
   ASSERT_TRUE(player.Ready());
-  enum class Heard { Sound, Silence };
-  using enum Heard;
+  using enum bare::Heard;
   const std::vector<uint8_t> chord = ChordTrack(480), tempo = TempoTrack();
   // The chord's track before its end-of-track event (the last four bytes).
   const std::vector<uint8_t> unended(chord.begin(), chord.end() - 4);
@@ -820,15 +731,29 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
   const std::vector<uint8_t> note = {0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
   // A note on under the running status, held half a second, and the end.
   const std::vector<uint8_t> runningNote(note.begin() + 2, note.end());
+  // A note struck and never let go, without an end-of-track event: the track
+  // ends where its length says.
+  const std::vector<uint8_t> struck = {0x00, 0x90, 60, 100};
+  // A piece of one track of these events.
+  const auto alone = [](const std::vector<uint8_t>& events) { return Smf(1, {Chunk("MTrk", events)}); };
+  // A meta event of this type and length (its bytes zero), then the note.
+  const auto meta = [&](uint8_t type, uint8_t length) {
+    return alone(Joined({{0x00, 0xFF, type, length}, std::vector<uint8_t>(length), note}));
+  };
   // The player keeps its place in a file in a signed 32-bit number; a lone
   // track's bytes begin 22 bytes in.
   constexpr uint32_t kFarthest = 0x7fffffff - 22;
-  const struct {
+  // The player reads a track's length as a signed 32-bit number too: one
+  // with the top bit set is a track holding nothing.
+  constexpr uint32_t k2GiB = 0x80000000;
+  const std::string heldNothing = "no notes (a track stating a length of 2 GiB or more holds nothing for the player)";
+  struct Row {
     std::string name;
     std::vector<uint8_t> bytes;
-    Heard heard;      // what the player renders of it
-    std::string why;  // the check's verdict: "" passes it
-  } rows[] = {
+    bare::Heard heard;  // what the player renders of it
+    std::string why;    // the check's verdict: "" passes it
+  };
+  std::vector<Row> rows = {
       // clang-format off
       // piece               bytes                                                             heard, verdict
       {"chord.mid",          Chord(480),                                                       Sound, ""},
@@ -850,8 +775,15 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
       {"farthest.mid",       Smf(1, {Chunk("MTrk", chord, kFarthest)}),                        Sound, ""},
       {"too_far.mid",        Smf(1, {Chunk("MTrk", chord, kFarthest + 1)}),
                              Silence, "a track's length runs past 2 GiB"},
-      {"endless.mid",        Smf(1, {Chunk("MTrk", chord, 0xffffffff)}),
-                             Silence, "a track's length runs past 2 GiB"},
+      {"endless.mid",        Smf(1, {Chunk("MTrk", chord, 0xffffffff)}),                       Silence, heldNothing},
+      // A stated length of 2 GiB or more: the track holds nothing, and the next
+      // is looked for right after its head.
+      {"empty_last_2GiB.mid", Smf(2, {Chunk("MTrk", chord), Chunk("MTrk", {}, k2GiB)}),        Sound, ""},
+      {"held_last_4GiB.mid", Smf(2, {Chunk("MTrk", chord), Chunk("MTrk", tempo, 0xffffffff)}), Sound, ""},
+      {"empty_first_2GiB.mid", Smf(2, {Chunk("MTrk", {}, k2GiB), Chunk("MTrk", chord)}),       Sound, ""},
+      {"noted_last_2GiB.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", chord, k2GiB)}),     Silence, heldNothing},
+      {"held_first_2GiB.mid", Smf(2, {Chunk("MTrk", tempo, k2GiB), Chunk("MTrk", chord)}),
+                             Silence, "a chunk of another kind where a track should be"},
       {"first_long.mid",     Smf(2, {Claiming(chord, 2), Chunk("MTrk", tempo)}),
                              Silence, "a chunk of another kind where a track should be"},
       {"first_far.mid",      Smf(2, {Claiming(chord, 100), Chunk("MTrk", tempo)}),
@@ -914,19 +846,77 @@ TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
                                                            0x03, 0x07, 0xA1, 0x20}, {0x00}, runningNote}))}),
                              Silence, "a track runs past the end of the file"},
       {"meta_run_end.mid",   afterEvent(text, Joined({{0x00, 0x2F, 0x00}, note})),             Silence, "no notes"},
-      // An escape (F7) the player does not know: it turns the piece down with a
-      // line of its own, and the notes after it are never played.
-      {"escape.mid",         afterEvent(escape, note),                                        Silence, "no notes"},
+      // The running status goes on from one track into the next: after a note,
+      // data is another note; after a meta event, another meta event.
+      {"running_on.mid",     Smf(2, {Chunk("MTrk", {0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0}),
+                                     Chunk("MTrk", Joined({{0x00}, runningNote}))}),           Sound, ""},
+      {"running_meta_on.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", Joined({{0x00, 0x01, 0x00}, chord}))}),
+                             Sound, ""},
+      {"running_meta_cut.mid", Smf(2, {Chunk("MTrk", tempo), Chunk("MTrk", Joined({{0x00}, runningNote}))}),
+                             Silence, "a track runs past the end of the file"},
+      // The player reads the whole piece before it plays: an event it does not
+      // know, anywhere it reads, and the whole piece is silent, the notes before
+      // it too. It says a line of its own, naming no piece.
+      {"escape.mid",         afterEvent(escape, note),
+                             Silence, "an event the player does not know (F7)"},
+      {"escape_late.mid",    alone(Joined({struck, {0x00, 0xF7, 0x01, 0x01}})),
+                             Silence, "an event the player does not know (F7)"},
+      {"system_2nd.mid",     Smf(2, {Chunk("MTrk", chord), Chunk("MTrk", {0x00, 0xF4, 0x00, 0xFF, 0x2F, 0x00})}),
+                             Silence, "an event the player does not know (F4)"},
+      {"system_unread.mid",  alone(Joined({note, {0x00, 0xF4}})),                              Sound, ""},
+      {"no_status.mid",      alone(Joined({{0x00, 60, 100}, note})),
+                             Silence, "data with no status before it"},
+      {"number_5.mid",       alone(Joined({struck, {0x81, 0x80, 0x80, 0x80, 0x00, 0x80, 60, 0}})),
+                             Silence, "a number of more than four bytes"},
+      {"length_5.mid",       alone(Joined({struck, {0x00, 0xFF, 0x01, 0x81, 0x80, 0x80, 0x80, 0x00}})),
+                             Silence, "a number of more than four bytes"},
+      {"number_4.mid",       alone(Joined({struck, {0x81, 0x80, 0x80, 0x00, 0x80, 60, 0}})),     Sound, ""},
+      // Meta events the player holds to one length; others may have any.
+      {"end_1.mid",          alone(Joined({struck, {0x00, 0xFF, 0x2F, 0x01, 0x00}})),
+                             Silence, "an end-of-track event of 1 byte, not 0"},
+      {"tempo_2.mid",        meta(0x51, 2),
+                             Silence, "a tempo event of 2 bytes, not 3"},
+      {"tempo_3.mid",        meta(0x51, 3),                                                    Sound, ""},
+      {"smpte_offset_4.mid", meta(0x54, 4),
+                             Silence, "an SMPTE offset of 4 bytes, not 5"},
+      {"smpte_offset_5.mid", meta(0x54, 5),                                                    Sound, ""},
+      {"time_5.mid",         meta(0x58, 5),
+                             Silence, "a time signature of 5 bytes, not 4"},
+      {"time_4.mid",         meta(0x58, 4),                                                    Sound, ""},
+      {"key_0.mid",          meta(0x59, 0),
+                             Silence, "a key signature of 0 bytes, not 2"},
+      {"key_2.mid",          meta(0x59, 2),                                                    Sound, ""},
+      {"text_0.mid",         meta(0x01, 0),                                                    Sound, ""},
+      {"sequencer_6.mid",    meta(0x7F, 6),                                                    Sound, ""},
+      // Data bytes are taken as they are; a note-on whose key or velocity is
+      // 128 or more the synth passes over without a word.
+      {"velocity_0x80.mid",  alone({0x00, 0x90, 60, 0x80}),                                   Silence, "no notes"},
+      {"key_0xFC.mid",       alone({0x00, 0x90, 0xFC, 60}),                                   Silence, "no notes"},
+      {"velocity_0xFF.mid",  alone({0x00, 0x90, 60, 0xFF, 0x7F, 0xF6}),
+                             Silence, "an event the player does not know (F6)"},
+      {"velocity_then.mid",  alone(Joined({{0x00, 0x90, 60, 0x80}, note})),                    Sound, ""},
+      {"program_0x80.mid",   alone(Joined({{0x00, 0xC0, 0x80}, chord})),                       Sound, ""},
       // clang-format on
   };
+  // Every system message the player does not know, after a note: the
+  // smallest piece of each kind.
+  for (uint8_t status = 0xF1; status < 0xFF; ++status) {
+    if (status == 0xF7) continue;
+    const char* digits = "0123456789ABCDEF";
+    const std::string hex = {digits[status >> 4], digits[status & 15]};
+    rows.push_back({"system_" + hex + ".mid", alone(Joined({struck, {0x00, status}})), Silence,
+                    "an event the player does not know (" + hex + ")"});
+  }
   for (const auto& row : rows) {
     ASSERT_GT(row.bytes.size(), 14u) << row.name;
-    std::string said;
-    const double rms = player.Rendered(row.bytes, 0.2, said);
-    // Sound is far above 300; silence is all but nothing.
-    ASSERT_TRUE(rms > 300 || rms < 1) << row.name << ": neither sound nor silence (" << rms << ")\n" << said;
-    const Heard heard = rms > 300 ? Sound : Silence;
-    EXPECT_TRUE(heard == row.heard) << row.name << ": rendered at " << rms << "\n" << said;
+    // Sound is far above 300; silence is all but nothing, the player done.
+    const bare::Render render = player.Rendered(row.bytes);
+    const bare::Heard heard = render.heard;
+    ASSERT_TRUE(heard == Sound || heard == Silence)
+        << row.name << ": neither sound nor silence (" << bare::Name(heard) << ", loudest " << render.loudest << ")\n"
+        << render.said;
+    EXPECT_TRUE(heard == row.heard) << row.name << ": " << bare::Name(heard) << ", loudest " << render.loudest << "\n"
+                                    << render.said;
     const std::string why = plat::MidiFileTrouble(row.bytes);
     EXPECT_EQ(why.empty(), heard == Sound) << row.name << ": the check says \"" << why << "\"";
     EXPECT_EQ(why, row.why) << row.name;
@@ -991,26 +981,36 @@ TEST(SynthLog, WhileHeldNothingIsSaidAndTheErrorsAreKeptInOrder) {
   EXPECT_EQ(log.Release(), std::vector<std::string>{});
 }
 
-TEST_F(Synth, AMalformedPieceSaysEachFaultOnceWhileItIsOn) {
-  const std::string bad = TempFile(folder_, "bad.mid", Malformed());
+// The pieces the player would play as silence never reach it (the check
+// refuses them with a line of ours); one it plays and speaks about as it
+// goes is said once under its name, however often the game loops it.
+TEST_F(Synth, APieceThePlayerSpeaksAboutSaysEachLineOnceWhileItIsOn) {
+  const std::string warned = TempFile(folder_, "warned.mid", Warned());
+  const std::string line = "Instrument not found on channel 0 [bank=5 prog=0], substituted [bank=0 prog=0]";
   testing::internal::CaptureStderr();
-  synth_.Open(bad);
+  ASSERT_TRUE(synth_.Open(warned));
   synth_.SeekStart();
   synth_.Play();
   // Three seconds of frames, the piece looped as the game loops its music:
-  // the player fails at once, tells the end, and is started over.
+  // each time it is played the synth speaks again, tells the end, and the
+  // piece is started over.
+  int loops = 0;
+  double loudest = 0;
   for (int frame = 0; frame < 180; ++frame) {
-    Render(1.0 / 60);
+    loudest = std::max(loudest, Rms(Render(1.0 / 60)));
     if (synth_.TakeFinished()) {
+      ++loops;
       synth_.SeekStart();
       synth_.Play();
     }
   }
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Count(said, "Unrecognized MIDI event"), 1u) << said;
-  EXPECT_EQ(Count(said, "music: " + bad + ": fluidsynth error: Unrecognized MIDI event\n"), 1u) << said;
+  EXPECT_GE(loops, 3);
+  EXPECT_GT(loudest, 300.0);
+  EXPECT_EQ(Count(said, line), 1u) << said;
+  EXPECT_EQ(Count(said, "music: " + warned + ": fluidsynth warning: " + line + "\n"), 1u) << said;
   // Every line the synth printed is one of its own, under the piece's name.
-  EXPECT_EQ(Count(said, "\n"), Count(said, "music: " + bad + ": ")) << said;
+  EXPECT_EQ(Count(said, "\n"), Count(said, "music: " + warned + ": ")) << said;
 
   // A good piece after it plays as usual.
   ASSERT_TRUE(synth_.Open(piece_));
