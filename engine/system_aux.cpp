@@ -86,7 +86,7 @@ void Log(const char* format, ...) {
   if (!f) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(f, format ? format : "", args);
+  if (format) std::vfprintf(f, format, args);
   va_end(args);
   std::fputs("\n", f);
   std::fclose(f);

@@ -11,7 +11,6 @@ namespace plat {
 namespace {
 
 constexpr int kChunkFrames = 1024;
-constexpr uint64_t kOne = uint64_t{1} << 32;  // one frame in the 32.32 play position
 
 uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Get32(const uint8_t* p) {

@@ -767,7 +767,7 @@ TEST_F(EffectsTest, BlendMembersComputeTheirValue) {
   };
   for (const Case& c : cases) {
     ClearBack(d);
-    const int obj = MakeObject(1, 1, [s](int, int) { return s; });
+    const int obj = MakeObject(1, 1, [](int, int) { return s; });
     EXPECT_EQ(c.draw(obj), 1) << c.name;
     EXPECT_EQ(At(0, 0), c.expected) << c.name << std::hex << ": got " << At(0, 0) << " want " << c.expected;
     EXPECT_EQ(At(1, 0), d) << c.name;

@@ -13,7 +13,7 @@ namespace {
 // Small blocks allocated and written after the reserve land on pages already
 // faulted in. Without it, 2 MB of 3 KB pictures take about one fault a page.
 TEST(Heap, AllocationsAfterTheReserveTakeNoPageFaults) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MOKSELA_ASAN)
   GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
 #else
   plat::ReserveHeap(8u << 20);
@@ -36,7 +36,7 @@ TEST(Heap, AllocationsAfterTheReserveTakeNoPageFaults) {
 // written after; the range here starts and ends inside pages and crosses
 // 2 MB boundaries, with some pages written before and some never.
 TEST(Heap, FaultInKeepsTheBytesAndLeavesNothingToFault) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MOKSELA_ASAN)
   GTEST_SKIP() << "the sanitizer faults in its own shadow of every write";
 #else
   constexpr std::size_t kBytes = 6u << 20;

@@ -15,7 +15,7 @@ using PageFaults = GameTest;
 // The replay buffer is 2 MB that a first game writes a record a frame; the
 // last records are reached only after half an hour of play.
 TEST_F(PageFaults, TheReplayBufferIsInBeforeTheFirstFrame) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MOKSELA_ASAN)
   GTEST_SKIP() << "the sanitizer faults in its own shadow of every write";
 #else
   ASSERT_TRUE(started_);
