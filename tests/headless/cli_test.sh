@@ -175,7 +175,10 @@ start=$(date +%s)
 expect_status 1 timeout 20 "$bin" --workdir "$held" --script "$tmp/close.txt" --frames 10 9<&-
 took=$(($(date +%s) - start))
 exec 9<&-
-[ "$took" -le 6 ] || fail "the close with the folder locked took $took s"
+# The 3-second wait itself is timed by the score file's unit test; here the
+# bound only tells a wait that ends from one that does not, with room for
+# the runner's start-up under the sanitizers on a loaded machine.
+[ "$took" -le 12 ] || fail "the close with the folder locked took $took s"
 [ "$(cat "$tmp/err")" = "[Mok Sela] The high score could not be saved: the folder $held/SCORE is still locked by another program after 3 seconds." ] ||
   fail "the lock held by another program was not said in one line: $(cat "$tmp/err")"
 cmp -s "$held/SCORE/score.dat" "$tmp/record" || fail "the record was touched past the held lock: $(tr -d '\0' <"$held/SCORE/score.dat")"
