@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -17,8 +19,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
+
+extern char** environ;
 
 namespace plat {
 
@@ -165,9 +171,16 @@ void OnCloseSignal(int) {
   errno = savedErrno;
 }
 
+// The environment a box's child is to read its locale from, when the
+// player's would cut the box's text (null when it would not): see
+// BoxLocale below.
+std::atomic<char**> boxEnviron{nullptr};
+static_assert(std::atomic<char**>::is_always_lock_free, "the fork handler needs a lock-free pointer");
+
 // Runs in the child of every fork; only async-signal-safe calls.
 void OnForkInChild() {
   if (!boxUp) return;
+  if (char** env = boxEnviron.load()) environ = env;
   struct sigaction sa = {};
   sa.sa_handler = SIG_DFL;
   sigemptyset(&sa.sa_mask);
@@ -185,16 +198,22 @@ void ForgetBoxChildren() {
   }
 }
 
-}  // namespace
-
-void CatchCloseSignals() {
-  static bool once = false;
-  if (!once) {
-    once = true;
+// The pipes and the fork handler above, set up once, before the close
+// signals are caught or a box is first shown.
+void WatchBoxForks() {
+  static const bool once = [] {
     if (::pipe2(boxChildren, O_CLOEXEC | O_NONBLOCK) != 0) boxChildren[0] = boxChildren[1] = -1;
     if (::pipe2(closeNote, O_CLOEXEC | O_NONBLOCK) != 0) closeNote[0] = closeNote[1] = -1;
     ::pthread_atfork(nullptr, nullptr, &OnForkInChild);
-  }
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace
+
+void CatchCloseSignals() {
+  WatchBoxForks();
   struct sigaction sa = {};
   sa.sa_handler = &OnCloseSignal;
   sigemptyset(&sa.sa_mask);
@@ -242,6 +261,51 @@ class InputLetGo {
   bool mouse_, keyboard_, relative_;
 };
 
+// A box shows its whole text whatever the player's locale. On X11, SDL's
+// box takes the locale from the environment while it is up (it calls
+// setlocale(LC_ALL, "") in the child it forks) and draws through an X font
+// set made for that locale, which converts the UTF-8 text to the locale's
+// character set and stops at the first character it cannot convert. With
+// no locale at all, LC_ALL=C, or a LANG naming a locale that is not
+// installed (setlocale then fails and C stays), the box showed only what
+// comes before the first non-ASCII character ("AssetsLoad :"). So when the
+// environment does not give a UTF-8 locale, the box's child reads it from
+// a copy of the environment with LC_ALL=C.UTF-8 at its head (the first of
+// two entries of one name is the one read): the fork handler points the
+// child's environ at the copy. The game's own process keeps its
+// environment and its locale as they were, so no other thread (the audio
+// thread runs while a box is up) sees any change. The copy is made on this
+// thread before the box, only reading the environment, and let go after
+// it on every way out.
+class BoxLocale {
+ public:
+  BoxLocale() {
+    if (GivesUtf8("") || !GivesUtf8("C.UTF-8") || !environ) return;
+    static char entry[] = "LC_ALL=C.UTF-8";
+    env_.push_back(entry);
+    for (char** e = environ; *e; ++e) env_.push_back(*e);
+    env_.push_back(nullptr);
+    boxEnviron = env_.data();
+  }
+  ~BoxLocale() { boxEnviron = nullptr; }
+  BoxLocale(const BoxLocale&) = delete;
+  BoxLocale& operator=(const BoxLocale&) = delete;
+
+ private:
+  // Whether the locale of that name ("" for the environment's, as
+  // setlocale(LC_ALL, "") reads it) stands and is UTF-8; the process's own
+  // locale is left alone.
+  static bool GivesUtf8(const char* name) {
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+    if (!locale) return false;
+    const bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+    ::freelocale(locale);
+    return utf8;
+  }
+
+  std::vector<char*> env_;
+};
+
 // The text goes to the terminal first, whole, whether or not a box can be
 // shown (a desktop without the helper SDL needs for one gives none, and
 // after a close request none is shown). The box gets its lines wrapped:
@@ -254,6 +318,8 @@ bool ShowBox(SDL_Window* parent, uint32_t kind, const char* caption, const char*
   const std::string wrapped = WrapBoxText(text, kBoxColumns);
   const SDL_MessageBoxData box = {kind, parent, caption, wrapped.c_str(), count, buttons, nullptr};
   const InputLetGo letGo(parent);
+  WatchBoxForks();
+  const BoxLocale locale;
   boxUp = 1;
   const bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
   boxUp = 0;
