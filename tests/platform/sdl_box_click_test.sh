@@ -8,11 +8,7 @@
 # that fails on Escape (the program then ends, status 0). The grab is told
 # from outside by x_grab_probe.
 bin=$1
-probe=$(realpath "$2")
-[ -x "$probe" ] || {
-  echo "FAIL: no grab probe at $2"
-  exit 1
-}
+probe=$2
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 command -v xdotool >/dev/null || fail "no xdotool to press keys and click (scripts/setup installs it)"

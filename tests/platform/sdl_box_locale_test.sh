@@ -9,11 +9,7 @@
 # the program without its IMAGE folder (the Japanese reason, then the folder
 # it looked for).
 bin=$1
-probe=$(realpath "$2")
-[ -x "$probe" ] || {
-  echo "FAIL: no box probe at $2"
-  exit 1
-}
+probe=$2
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 

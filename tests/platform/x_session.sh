@@ -1,15 +1,22 @@
 # Sourced by the tests that put the real program's message boxes up on an X
 # server of their own (Xvfb, no window manager), with the program's path in
-# $bin. Afterwards the current folder is $tmp (removed on exit), DISPLAY
-# names the server, $game holds a copy of the program's folder and $prog the
-# program in it. `start_program` starts it there (its pid in $pid, its
-# streams in $tmp/out and $tmp/err); whatever is left running on exit is
-# ended: the program, its box's child, the X server.
+# $bin (and a probe's in $probe, where it has one). Afterwards the current
+# folder is $tmp (removed on exit), DISPLAY names the server, $game holds a
+# copy of the program's folder and $prog the program in it. `start_program`
+# starts it there (its pid in $pid, its streams in $tmp/out and $tmp/err);
+# whatever is left running on exit is ended: the program, its box's child,
+# the X server.
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
 command -v Xvfb >/dev/null || fail "no Xvfb to show a box on (scripts/setup installs it)"
 bin=$(realpath "$bin")
 [ -x "$bin" ] || fail "no program at $bin"
+# A test that reads the X server through a probe of its own names it in
+# $probe, taken here before the folder changes.
+if [ -n "${probe:-}" ]; then
+  probe=$(realpath "$probe")
+  [ -x "$probe" ] || fail "no probe at $probe"
+fi
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 # The system's video and audio libraries keep allocations past exit that are
