@@ -11,6 +11,7 @@
 
 #include "engine/system.h"
 #include "platform/cp932.h"
+#include "platform/platform.h"
 
 namespace zuPack {
 
@@ -88,17 +89,7 @@ NewPack::~NewPack() {
   if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
-bool NewPack::Write(const uint8_t* bytes, size_t n) {
-  if (fd_ < 0) return false;
-  for (size_t done = 0; done < n;) {
-    const ssize_t wrote = ::write(fd_, bytes + done, n - done);
-    if (wrote > 0)
-      done += static_cast<size_t>(wrote);
-    else if (wrote == 0 || errno != EINTR)
-      return false;
-  }
-  return true;
-}
+bool NewPack::Write(const uint8_t* bytes, size_t n) { return fd_ >= 0 && plat::WriteFully(fd_, bytes, n); }
 
 bool NewPack::CopyOld() {
   if (fd_ < 0) return false;

@@ -256,6 +256,22 @@ OpenedFile OpenFile(const std::string& path) {
   return opened;
 }
 
+bool WriteFully(int fd, const void* bytes, size_t size) {
+  const auto* at = static_cast<const uint8_t*>(bytes);
+  for (size_t done = 0; done < size;) {
+    const ssize_t n = ::write(fd, at + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n == 0) {
+      errno = EIO;
+      return false;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error) {
   bytes.clear();
   Held h = OpenRegular(path);

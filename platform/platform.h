@@ -254,6 +254,11 @@ OpenedFile OpenFile(const std::string& path);
 // the file.
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
+// Writes all `size` bytes to the descriptor, going on where a write was cut
+// short or interrupted by a signal. False with errno saying why (EIO where
+// the system took nothing and gave no reason) when it cannot.
+bool WriteFully(int fd, const void* bytes, size_t size);
+
 // Free bytes on the file system holding path (0 when it cannot be asked),
 // and the physical memory available to programs, in bytes.
 uint64_t DiskFreeBytes(const std::string& path);

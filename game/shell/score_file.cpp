@@ -194,13 +194,7 @@ Written WriteWhole(const FolderLock& held, const char* path, const char* bytes, 
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return {false, Failure("cannot create " + shownTmp, errno)};
   std::string failed;
-  for (size_t done = 0; failed.empty() && done < size;) {
-    const ssize_t n = ::write(fd, bytes + done, size - done);
-    if (n > 0)
-      done += static_cast<size_t>(n);
-    else if (n == 0 || errno != EINTR)
-      failed = Failure("cannot write " + shownTmp, n == 0 ? EIO : errno);
-  }
+  if (!plat::WriteFully(fd, bytes, size)) failed = Failure("cannot write " + shownTmp, errno);
   const SaveSyncCall sync = saveSync ? saveSync : ::fsync;
   if (failed.empty() && sync(fd) != 0) failed = Failure("cannot write " + shownTmp, errno);
   if (::close(fd) != 0 && failed.empty()) failed = Failure("cannot write " + shownTmp, errno);

@@ -1,13 +1,18 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -243,6 +248,67 @@ TEST_F(Files, AFolderThatCannotBeListedIsNotWhereANameIsMissing) {
     EXPECT_EQ(run.err, c.opened + "\n" + c.whole + "\n") << c.path;
   }
   ::chmod(shut.c_str(), 0755);
+}
+
+// A write of many bytes goes on until all are written. Into a pipe whose
+// reader starts late, each write blocks once the pipe's buffer is full, and
+// a timer's signal (its handler installed without SA_RESTART) breaks it off:
+// cut short after some bytes, or failing with EINTR before any. Every byte
+// must still arrive, in order. One the descriptor cannot take fails with the
+// system's reason: a full device, or a descriptor open only to read.
+void Tick(int) {}
+
+TEST(WriteFully, WritesEveryByteOrSaysWhyItCannot) {
+  std::vector<uint8_t> bytes(1 << 20);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  // The reader never takes the timer's signal.
+  sigset_t alarm, before;
+  sigemptyset(&alarm);
+  sigaddset(&alarm, SIGALRM);
+  ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &alarm, &before), 0);
+  std::vector<uint8_t> got;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    uint8_t chunk[4096];
+    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;) {
+      got.insert(got.end(), chunk, chunk + n);
+      if (got.size() % (64 * 1024) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  struct sigaction tick = {}, old = {};
+  tick.sa_handler = Tick;
+  sigemptyset(&tick.sa_mask);
+  ASSERT_EQ(::sigaction(SIGALRM, &tick, &old), 0);
+  const itimerval every = {{0, 1000}, {0, 1000}}, off = {};
+  ::setitimer(ITIMER_REAL, &every, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  const bool wrote = plat::WriteFully(pipe[1], bytes.data(), bytes.size());
+  ::pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+  ::setitimer(ITIMER_REAL, &off, nullptr);
+  ::sigaction(SIGALRM, &old, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  ::close(pipe[1]);
+  reader.join();
+  ::close(pipe[0]);
+  EXPECT_TRUE(wrote);
+  EXPECT_TRUE(got == bytes) << got.size() << " of " << bytes.size() << " bytes arrived";
+
+  const struct {
+    const char* path;
+    int flags;
+    int error;
+  } refusing[] = {{"/dev/full", O_WRONLY, ENOSPC}, {"/dev/null", O_RDONLY, EBADF}};
+  for (const auto& r : refusing) {
+    SCOPED_TRACE(r.path);
+    const int fd = ::open(r.path, r.flags);
+    ASSERT_GE(fd, 0);
+    errno = 0;
+    EXPECT_FALSE(plat::WriteFully(fd, bytes.data(), 16));
+    EXPECT_EQ(errno, r.error);
+    ::close(fd);
+  }
 }
 
 }  // namespace
