@@ -183,13 +183,6 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The first of the usual places that holds a file, "" when none does.
-std::string InstalledSoundFont() {
-  for (const std::string& c : plat::SoundFontCandidates())
-    if (std::filesystem::is_regular_file(c)) return c;
-  return "";
-}
-
 std::vector<uint8_t> Head(const std::string& path, size_t bytes) {
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -228,7 +221,7 @@ std::vector<uint8_t> Silenced(const std::string& path) {
 // it looked, on another thread) is never opened, where it would hold the
 // load, and the game with it, for ever.
 TEST(SoundFont, TheSynthReadsTheFileThatWasCheckedNotWhatStandsAtItsNameLater) {
-  const std::string installed = InstalledSoundFont();
+  const std::string installed = bare::InstalledSoundFont();
   if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   headless::TempFolder folder("swapped");
   const std::string name = folder.Dir() + "font.sf2", pipe = folder.Dir() + "pipe";
@@ -307,7 +300,7 @@ bool HideProc() {
 // soundfont plays. The cases without /proc run in a mount namespace of their
 // own.
 TEST(SoundFont, TheSynthReadsTheHeldFileWithOrWithoutProc) {
-  const std::string installed = InstalledSoundFont();
+  const std::string installed = bare::InstalledSoundFont();
   if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   headless::TempFolder folder("noproc");
   const std::string font = folder.Dir() + "font.sf2", dls = TempFile(folder, "gm.dls", Dls());
@@ -400,7 +393,7 @@ TEST(SoundFont, WhileOneLoadsGlibLinesOfOtherDomainsStillReachTheirHandler) {
 // one is loaded; nothing of the synth's own or of its libraries' reaches the
 // terminal.
 TEST(SoundFont, OneThatDoesNotLoadIsSaidInOneLineAndTheNextLoads) {
-  const std::string installed = InstalledSoundFont();
+  const std::string installed = bare::InstalledSoundFont();
   if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   headless::TempFolder folder("unloadable");
   const std::string cut = TempFile(folder, "cut.sf2", Head(installed, 4096)),
@@ -517,7 +510,7 @@ class Synth : public ::testing::Test {
 // loads first. (The synth's sample cache goes by the name a load is given
 // and the file's time: two loads under one name shared the first one's.)
 TEST_F(Synth, TwoSoundFontsLoadedInOneProcessEachPlayTheirOwnSamples) {
-  const std::string installed = InstalledSoundFont();
+  const std::string installed = bare::InstalledSoundFont();
   if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   const std::vector<uint8_t> silenced = Silenced(installed);
   ASSERT_FALSE(silenced.empty()) << installed << " holds no sample chunk";
@@ -707,7 +700,7 @@ std::vector<uint8_t> Claiming(const std::vector<uint8_t>& events, int64_t by) {
 // than the file holds, which the player plays all the same. Each class of
 // piece the differential found the two disagreeing on is a row.
 TEST(MidiPiece, TheCheckPassesExactlyWhatThePlayerMakesSoundOf) {
-  const std::string installed = InstalledSoundFont();
+  const std::string installed = bare::InstalledSoundFont();
   if (installed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   bare::BarePlayer player(installed);
   ASSERT_TRUE(player.Ready());

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+
+#include "platform/sdl/sdl_audio.h"
 
 namespace bare {
 
@@ -22,6 +25,12 @@ const char* Name(Heard heard) {
       return "unsounded";
   }
   return "?";
+}
+
+std::string InstalledSoundFont() {
+  for (const std::string& c : plat::SoundFontCandidates())
+    if (std::filesystem::is_regular_file(c)) return c;
+  return "";
 }
 
 namespace {

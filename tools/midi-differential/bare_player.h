@@ -34,6 +34,10 @@ struct Render {
   std::string said;    // what the player printed meanwhile
 };
 
+// The first of the usual places (plat::SoundFontCandidates) that holds a
+// file, "" when none does: the soundfont the player is held to.
+std::string InstalledSoundFont();
+
 // The installed player, handed a piece's bytes as the game hands them, with
 // the game's sample clock and gain, and no check. Reverb and chorus are off
 // and each piece's voices are cut and drained after it, so nothing of one

@@ -19,12 +19,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/midi_file.h"
+#include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
 #include "tools/midi-differential/bare_player.h"
 
@@ -557,24 +557,35 @@ std::string PlayerVerdict(const bare::Render& r) {
   return text;
 }
 
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+[[noreturn]] void Unreadable(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "midi-differential: cannot read %s: %s\n", path.c_str(), why.c_str());
+  std::exit(2);
 }
 
+// The piece at `path`, or every file of the folder there, found and read as
+// the game finds and reads a piece (the game's size limit too). A file of a
+// folder that cannot be read as one (a subfolder) is passed over, saying so.
 void AddSeeds(const std::string& path, std::vector<Piece>& seeds) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const plat::FoundPath found = plat::FindPath(path);
+  if (found.outcome != plat::Lookup::Found) Unreadable(path, found.why);
+  std::vector<std::string> files = {found.path};
+  if (found.folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path, ec))
-      if (e.is_regular_file()) names.push_back(e.path().string());
+    std::string why;
+    if (!plat::ListFolder(found.path, names, why)) Unreadable(path, why);
     std::sort(names.begin(), names.end());
-    for (const auto& n : names) seeds.push_back({n, ReadFile(n)});
-  } else if (std::filesystem::is_regular_file(path, ec)) {
-    seeds.push_back({path, ReadFile(path)});
-  } else {
-    std::fprintf(stderr, "midi-differential: no piece or folder at %s\n", path.c_str());
-    std::exit(2);
+    files.clear();
+    for (const std::string& name : names) files.push_back(found.path + "/" + name);
+  }
+  for (const std::string& file : files) {
+    Piece piece{file, {}};
+    std::string why;
+    if (plat::ReadWholeFile(file, plat::kMaxMidiBytes, piece.bytes, &why))
+      seeds.push_back(std::move(piece));
+    else if (!found.folder)
+      Unreadable(file, why);
+    else
+      std::fprintf(stderr, "midi-differential: passed over %s: %s\n", file.c_str(), why.c_str());
   }
 }
 
@@ -720,13 +731,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "midi-differential: no pieces to mutate\n");
     return 2;
   }
-  if (soundFont.empty()) {
-    for (const std::string& c : plat::SoundFontCandidates())
-      if (std::filesystem::is_regular_file(c)) {
-        soundFont = c;
-        break;
-      }
-  }
+  if (soundFont.empty()) soundFont = bare::InstalledSoundFont();
   if (soundFont.empty()) {
     std::fprintf(stderr, "midi-differential: no General MIDI soundfont installed (give --soundfont)\n");
     return 2;
